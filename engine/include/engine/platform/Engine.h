@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/platform/EngineSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Prefs;
+class BehaviourList;
+
+// One running game: its scenes, game time, scheduled calls and routines, stored settings and the platform
+// systems. There is one current engine per process (the game's code reaches it through Engine::current());
+// tests make a fresh one per case.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TimeState& time() { return time_; }
+    Prefs& prefs() { return *prefs_; }
+    void setPrefs(Prefs prefs);
+    BehaviourList& behaviours() { return *behaviours_; }
+
+    // Systems are owned by the engine and found by type.
+    template <class T> T& addSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back({typeid(T), std::move(system)});
+        return ref;
+    }
+    template <class T> T* system() const {
+        for (const auto& entry : systems_)
+            if (entry.type == typeid(T)) return static_cast<T*>(entry.system.get());
+        return nullptr;
+    }
+    const std::vector<std::function<void()>>& frameStartHooks() const { return frameStartHooks_; }
+    // Work to run at the start of every frame, before the fixed steps (input, the main-loop hand-over).
+    void onFrameStart(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+
+    // Runs one frame of `unscaledSeconds` of real time: fixed steps, Update, scheduled calls and routines,
+    // LateUpdate, systems, then the end of the frame (destroys, a pending scene load, the store flush).
+    void step(float unscaledSeconds);
+
+    // Called by the scene manager around loads.
+    void notifySceneLoaded(Scene& scene);
+    void notifySceneUnloading(Scene& scene);
+
+private:
+    void runFixedSteps();
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<EngineSystem> system;
+    };
+
+    TimeState time_;
+    std::unique_ptr<BehaviourList> behaviours_;
+    Scheduler scheduler_;
+    std::unique_ptr<Prefs> prefs_;
+    std::vector<SystemEntry> systems_;
+    std::vector<std::function<void()>> frameStartHooks_;
+    SceneManager scenes_; // last: unloading scenes talks to everything above
+    Engine* previous_ = nullptr;
+};
+
+} // namespace engine

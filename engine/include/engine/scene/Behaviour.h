@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Collider;
+
+// A class of the game's own code. The engine calls its hooks in the order the design fixes:
+//   Awake once, when the object is first active (even if this behaviour is disabled), then OnEnable;
+//   Start once, before the first Update of a frame in which it is enabled on an active object;
+//   each frame: FixedUpdate and the trigger hooks per fixed step, Update, (scheduled calls and routines),
+//   LateUpdate; OnDisable when it stops being enabled-and-active; OnDestroy once at the end.
+// Within one hook, behaviours run by their class's execution order, then in scene order.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    // Calls a registered method of this behaviour by name after `seconds` of game time. It runs even if the
+    // behaviour is disabled or its object inactive, and is dropped if the behaviour is destroyed.
+    void invoke(std::string_view method, float seconds);
+    // Drops every pending call of that method (used only where the game asks for a cancel).
+    void cancelInvoke(std::string_view method);
+    bool isInvoking(std::string_view method) const;
+
+    // Runs the routine at once up to its first wait; it stops when the object is deactivated or destroyed.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    // Position in the hook order: class order first, then this (the order objects entered the scene).
+    std::uint64_t sceneOrder() const { return sceneOrder_; }
+    int executionOrder() const { return executionOrder_; }
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class Lifecycle;
+    friend class BehaviourList;
+    friend class Engine;
+    friend class GameObject;
+
+    std::uint64_t sceneOrder_ = 0;
+    int executionOrder_ = 0;
+    bool started_ = false;
+    bool listed_ = false;
+};
+
+} // namespace engine

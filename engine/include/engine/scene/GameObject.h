@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// A named, tagged scene object with a transform and components. Objects are owned by their scene; create
+// them through Scene::createObject or Instantiate, remove them with Destroy.
+class GameObject final : public Object {
+public:
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Runs Awake / OnEnable or OnDisable on the behaviours of every object whose hierarchy state changes.
+    void setActive(bool active);
+
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
+    // "/House/Door 3/Hinge", or "//Name" for objects surviving scene loads.
+    std::string path() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component), typeid(T));
+        return ref;
+    }
+    // Adds a component by registered class name (the scene loader and the console). Null if unknown.
+    Component* addComponent(const ClassInfo& info);
+
+    template <class T> T* getComponent() const {
+        for (auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        return found;
+    }
+    // Depth-first over this object and its descendants; inactive ones only when asked.
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    Component* getComponent(const ClassInfo& info) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Lifecycle;
+    friend class SceneManager;
+    friend class Transform;
+
+    bool sceneIsLive() const;
+    void attach(std::unique_ptr<Component> component, std::type_index type);
+    void refreshHierarchyState(bool parentActive);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false; // false until its scene activates it
+    bool destroyed_ = false;
+    Scene* scene_ = nullptr;
+    Transform* transform_ = nullptr; // components_[0]
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = getComponent<T>()) return own;
+    for (Transform* child : transform_->children())
+        if (T* found = child->gameObject().getComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy_) return found;
+    for (T* own : getComponents<T>()) found.push_back(own);
+    for (Transform* child : transform_->children())
+        for (T* below : child->gameObject().getComponentsInChildren<T>(includeInactive)) found.push_back(below);
+    return found;
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Position, rotation and scale relative to the parent, and the ordered list of children. World values are
+// derived on demand and cached until this transform or an ancestor changes.
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localEulerAngles() const; // degrees
+    void setLocalPosition(glm::vec3 position);
+    void setLocalRotation(glm::quat rotation);
+    void setLocalEulerAngles(glm::vec3 degrees);
+    void setLocalScale(glm::vec3 scale);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const; // degrees, each in [0, 360)
+    glm::vec3 lossyScale() const;
+    void setPosition(glm::vec3 position);
+    void setRotation(glm::quat rotation);
+    void setEulerAngles(glm::vec3 degrees);
+    void setPositionAndRotation(glm::vec3 position, glm::quat rotation);
+
+    // Unit axes of the world rotation; forward is +Z, up +Y, right +X (a left-handed engine convention
+    // that the scene data is written in).
+    glm::vec3 forward() const;
+    glm::vec3 up() const;
+    glm::vec3 right() const;
+
+    const glm::mat4& localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    glm::vec3 transformPoint(glm::vec3 local) const;
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 transformDirection(glm::vec3 local) const;
+
+    void lookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+    void rotate(glm::vec3 eulerDegrees, bool worldSpace = false);
+    void translate(glm::vec3 offset, bool worldSpace = false);
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with keepWorldPose the world position, rotation and (as far as possible) scale are kept.
+    void setParent(Transform* parent, bool keepWorldPose = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Transform* find(std::string_view childName) const;
+    Transform* root();
+    bool isChildOf(const Transform& ancestor) const;
+    std::size_t siblingIndex() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class SceneManager;
+
+    void markDirty();
+    void detachFromParent();
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;        // the scene keeps parent and children consistent on every destroy
+    std::vector<Transform*> children_;
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable bool dirty_ = true;
+};
+
+} // namespace engine

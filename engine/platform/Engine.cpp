@@ -1,0 +1,98 @@
+#include "engine/platform/Engine.h"
+
+#include "engine/core/Assert.h"
+#include "engine/store/Prefs.h"
+#include "scene/BehaviourList.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+// A slow frame (a load, a breakpoint) must not make the physics run hundreds of steps to catch up.
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+} // namespace
+
+Engine::Engine()
+    : behaviours_(std::make_unique<BehaviourList>()), prefs_(std::make_unique<Prefs>(Prefs::inMemory())),
+      previous_(currentEngine) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    scenes_.unloadAll();
+    scheduler_.clear();
+    currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+    HH_ASSERT(currentEngine, "no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() { return currentEngine; }
+
+void Engine::setPrefs(Prefs prefs) { prefs_ = std::make_unique<Prefs>(std::move(prefs)); }
+
+void Engine::step(float unscaledSeconds) {
+    time_.unscaledDeltaTime = unscaledSeconds;
+    time_.deltaTime = unscaledSeconds * time_.timeScale;
+    time_.unscaledTime += unscaledSeconds;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    for (const auto& hook : frameStartHooks_) hook();
+    auto startPending = [](Behaviour& b) {
+        if (!b.started_) {
+            b.started_ = true;
+            b.Start();
+        }
+    };
+    behaviours_->forEachLive(startPending);
+    runFixedSteps();
+    behaviours_->forEachLive(startPending);
+    behaviours_->forEachLive([](Behaviour& b) {
+        if (b.started_) b.Update();
+    });
+    scheduler_.runDue(time_.time);
+    for (auto& entry : systems_) entry.system->afterUpdate(time_.deltaTime);
+    behaviours_->forEachLive([](Behaviour& b) {
+        if (b.started_) b.LateUpdate();
+    });
+    for (auto& entry : systems_) entry.system->afterLateUpdate(time_.deltaTime);
+
+    scenes_.endOfFrame(time_.time);
+    behaviours_->compact();
+    if (prefs_->hasPendingWrites()) prefs_->flush();
+}
+
+void Engine::runFixedSteps() {
+    if (time_.timeScale <= 0.0f) return;
+    constexpr double kTolerance = 1e-6;
+    time_.fixedAccumulator += time_.deltaTime;
+    int steps = 0;
+    while (time_.fixedAccumulator + kTolerance >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        time_.fixedAccumulator -= Time::kFixedDeltaTime;
+        ++steps;
+        time_.inFixedStep = true;
+        behaviours_->forEachLive([](Behaviour& b) {
+            if (b.started_) b.FixedUpdate();
+        });
+        for (auto& entry : systems_) entry.system->fixedStep(Time::kFixedDeltaTime);
+        time_.inFixedStep = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame) time_.fixedAccumulator = std::min(time_.fixedAccumulator, 0.0);
+}
+
+void Engine::notifySceneLoaded(Scene& scene) {
+    for (auto& entry : systems_) entry.system->sceneLoaded(scene);
+}
+
+void Engine::notifySceneUnloading(Scene& scene) {
+    for (auto& entry : systems_) entry.system->sceneUnloading(scene);
+}
+
+} // namespace engine

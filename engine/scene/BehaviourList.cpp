@@ -1,0 +1,56 @@
+#include "scene/BehaviourList.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct HookOrder {
+    bool operator()(const Behaviour* a, const Behaviour* b) const {
+        if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+        return a->sceneOrder() < b->sceneOrder();
+    }
+};
+
+} // namespace
+
+void BehaviourList::add(Behaviour& behaviour) {
+    behaviour.listed_ = true;
+    behaviour.sceneOrder_ = nextSceneOrder_++;
+    pending_.push_back(&behaviour);
+}
+
+void BehaviourList::remove(Behaviour& behaviour) {
+    if (!behaviour.listed_) return;
+    behaviour.listed_ = false;
+    auto pending = std::find(pending_.begin(), pending_.end(), &behaviour);
+    if (pending != pending_.end()) {
+        pending_.erase(pending);
+        return;
+    }
+    auto it = std::find(list_.begin(), list_.end(), &behaviour);
+    if (it != list_.end()) {
+        *it = nullptr;
+        hasHoles_ = true;
+    }
+}
+
+bool BehaviourList::isAwake(const Behaviour& b) { return b.awoken_; }
+
+void BehaviourList::mergePending() {
+    if (pending_.empty()) return;
+    compact();
+    std::stable_sort(pending_.begin(), pending_.end(), HookOrder{});
+    std::size_t middle = list_.size();
+    list_.insert(list_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+    std::inplace_merge(list_.begin(), list_.begin() + std::ptrdiff_t(middle), list_.end(), HookOrder{});
+}
+
+void BehaviourList::compact() {
+    if (!hasHoles_) return;
+    list_.erase(std::remove(list_.begin(), list_.end(), nullptr), list_.end());
+    hasHoles_ = false;
+}
+
+} // namespace engine

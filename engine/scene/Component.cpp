@@ -1,0 +1,18 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+#include "scene/Lifecycle.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Lifecycle::componentChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+} // namespace engine

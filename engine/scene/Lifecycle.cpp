@@ -1,0 +1,146 @@
+#include "scene/Lifecycle.h"
+
+#include "engine/platform/Engine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "scene/BehaviourList.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool byHookOrder(const Component* a, const Component* b) {
+    auto* x = static_cast<const Behaviour*>(a);
+    auto* y = static_cast<const Behaviour*>(b);
+    if (x->executionOrder() != y->executionOrder()) return x->executionOrder() < y->executionOrder();
+    return x->sceneOrder() < y->sceneOrder();
+}
+
+// Sets the hierarchy state of `object` and below, collecting the components of every object whose state
+// changed (depth-first, which is scene order within a subtree).
+void updateStates(GameObject& object, bool parentActive, std::vector<Component*>& changed,
+                  bool (*set)(GameObject&, bool)) {
+    bool nowActive = parentActive && object.activeSelf();
+    if (!set(object, nowActive)) return;
+    for (const auto& component : object.components()) changed.push_back(component.get());
+    for (Transform* child : object.transform().children())
+        updateStates(child->gameObject(), nowActive, changed, set);
+}
+
+} // namespace
+
+void Lifecycle::hierarchyChanged(GameObject& root, bool parentActive) {
+    std::vector<Component*> changed;
+    updateStates(root, parentActive, changed, [](GameObject& object, bool active) {
+        if (object.destroyed_ || object.activeInHierarchy_ == active) return false;
+        object.activeInHierarchy_ = active;
+        return true;
+    });
+    deliver(changed);
+}
+
+void Lifecycle::componentChanged(Component& component) {
+    std::vector<Component*> changed{&component};
+    deliver(changed);
+}
+
+void Lifecycle::startScene(Scene& scene) {
+    scene.live_ = true;
+    std::vector<Component*> changed;
+    for (GameObject* root : scene.roots()) {
+        updateStates(*root, true, changed, [](GameObject& object, bool active) {
+            object.activeInHierarchy_ = active;
+            return true;
+        });
+    }
+    deliver(changed);
+}
+
+void Lifecycle::startSubtree(GameObject& root) {
+    Transform* parent = root.transform().parent();
+    hierarchyChanged(root, parent ? parent->gameObject().activeInHierarchy() : root.sceneIsLive());
+}
+
+void Lifecycle::deliver(std::vector<Component*>& changed) {
+    std::vector<Component*> behaviours;
+    for (Component* c : changed) {
+        if (dynamic_cast<Behaviour*>(c)) behaviours.push_back(c);
+        else goLive(*c);
+    }
+    std::stable_sort(behaviours.begin(), behaviours.end(), byHookOrder);
+    for (Component* c : behaviours) {
+        goLive(*c);
+        goDead(*c);
+    }
+    for (Component* c : changed)
+        if (!dynamic_cast<Behaviour*>(c)) goDead(*c);
+}
+
+// Awake and enable, if the component's state asks for it. Each step re-reads the state, since a hook may
+// have changed it (an Awake that deactivates its own object).
+void Lifecycle::goLive(Component& c) {
+    GameObject& owner = *c.owner_;
+    if (owner.destroyed_ || !owner.activeInHierarchy_) return;
+    auto* behaviour = dynamic_cast<Behaviour*>(&c);
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        if (behaviour) behaviour->Awake();
+        else c.onAwake();
+    }
+    if (c.enabled_ && !c.live_ && owner.activeInHierarchy_ && !owner.destroyed_) {
+        c.live_ = true;
+        if (behaviour) behaviour->OnEnable();
+        else c.onEnabled();
+    }
+}
+
+void Lifecycle::goDead(Component& c) {
+    GameObject& owner = *c.owner_;
+    bool ownerActive = owner.activeInHierarchy_ && !owner.destroyed_;
+    if (c.live_ && !(c.enabled_ && ownerActive)) {
+        c.live_ = false;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) behaviour->OnDisable();
+        else c.onDisabled();
+    }
+    if (!ownerActive)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) Engine::current().scheduler().stopRoutines(*behaviour);
+}
+
+void Lifecycle::collect(GameObject& root, std::vector<Component*>& out) {
+    for (const auto& component : root.components()) out.push_back(component.get());
+    for (Transform* child : root.transform().children()) collect(child->gameObject(), out);
+}
+
+void Lifecycle::destroying(GameObject& root) {
+    std::vector<Component*> all;
+    collect(root, all);
+    for (Component* c : all) c->owner_->destroyed_ = true;
+    deliver(all); // everything live goes dead: OnDisable, routines stopped
+    std::vector<Component*> behaviours;
+    for (Component* c : all)
+        if (dynamic_cast<Behaviour*>(c)) behaviours.push_back(c);
+    std::stable_sort(behaviours.begin(), behaviours.end(), byHookOrder);
+    for (Component* c : behaviours) destroying(*c);
+    for (Component* c : all)
+        if (!dynamic_cast<Behaviour*>(c)) destroying(*c);
+}
+
+void Lifecycle::destroying(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) behaviour->OnDisable();
+        else c.onDisabled();
+    }
+    Engine& engine = Engine::current();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
+        engine.scheduler().stopRoutines(*behaviour);
+        if (c.awoken_) behaviour->OnDestroy();
+        engine.behaviours().remove(*behaviour);
+    } else {
+        c.onDestroying();
+    }
+}
+
+} // namespace engine
