@@ -1,0 +1,457 @@
+#include "engine/store/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "helpers/SqliteScript.h"
+#include "helpers/TempDirectory.h"
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+using engine::Log;
+using engine::LogLevel;
+using engine::Prefs;
+namespace fs = std::filesystem;
+
+std::size_t linesAt(LogLevel level, std::string_view fragment = "") {
+    std::size_t count = 0;
+    for (const engine::LogLine& line : Log::recent(1000)) {
+        if (line.level == level && line.text.find(fragment) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::vector<fs::path> damagedCopies(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+class StoreFiles : public ::testing::Test {
+protected:
+    void SetUp() override { Log::clear(); }
+
+    store_test::TempDirectory dir_;
+    fs::path file_ = dir_ / "prefs.sqlite";
+};
+
+// ---- The rules every back-end follows ----
+
+class PrefsRules : public StoreFiles, public ::testing::WithParamInterface<bool> {
+protected:
+    Prefs open() { return GetParam() ? Prefs::openFile(file_) : Prefs::inMemory(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsRules, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+
+TEST_P(PrefsRules, AbsentKeysReadZeroOfTheirType) {
+    Prefs prefs = open();
+    EXPECT_EQ(prefs.getInt("Coins"), 0);
+    EXPECT_EQ(prefs.getFloat("LightLife0"), 0.0f);
+    EXPECT_TRUE(prefs.entries().empty());
+    EXPECT_FALSE(prefs.hasPendingWrites());
+}
+
+TEST_P(PrefsRules, KeysMatchExactlyIncludingCaseSpacesAndIndexDigits) {
+    Prefs prefs = open();
+    prefs.setInt("Is Demo", 1);
+    prefs.setInt("Chap2Unlock0", 1);
+    for (std::string_view other : {"is demo", "IsDemo", "Is Demo ", "Is  Demo", "Chap2Unlock", "Chap2Unlock1",
+                                   "Chap2Unlock00", "chap2unlock0"}) {
+        EXPECT_EQ(prefs.getInt(other), 0) << other;
+    }
+    EXPECT_EQ(prefs.getInt("Is Demo"), 1);
+    EXPECT_EQ(prefs.getInt("Chap2Unlock0"), 1);
+}
+
+TEST_P(PrefsRules, WritesAreVisibleAtOnceAndAWriteReplacesTheType) {
+    Prefs prefs = open();
+    prefs.setInt("Coins", 50);
+    EXPECT_EQ(prefs.getInt("Coins"), 50);
+    prefs.setInt("Coins", prefs.getInt("Coins") + 100);
+    EXPECT_EQ(prefs.getInt("Coins"), 150);
+    EXPECT_EQ(prefs.getFloat("Coins"), 0.0f) << "an int key reads as absent through getFloat";
+
+    prefs.setFloat("Coins", 2.5f);
+    EXPECT_EQ(prefs.getFloat("Coins"), 2.5f);
+    EXPECT_EQ(prefs.getInt("Coins"), 0) << "a float key reads as absent through getInt";
+}
+
+TEST_P(PrefsRules, FloatsBelowZeroAreKeptAsTheyAre) {
+    Prefs prefs = open();
+    prefs.setFloat("LightLife0", 0.001f);
+    prefs.setFloat("LightLife0", prefs.getFloat("LightLife0") - 0.002f);
+    EXPECT_EQ(prefs.getFloat("LightLife0"), 0.001f - 0.002f);
+    prefs.flush();
+    EXPECT_LT(prefs.getFloat("LightLife0"), 0.0f);
+}
+
+TEST_P(PrefsRules, FlushClearsThePendingWrites) {
+    Prefs prefs = open();
+    prefs.setInt("Lights", 3);
+    prefs.setInt("Lights", 4);
+    EXPECT_TRUE(prefs.hasPendingWrites());
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites());
+    EXPECT_EQ(prefs.getInt("Lights"), 4);
+    EXPECT_EQ(linesAt(LogLevel::Error) + linesAt(LogLevel::Warning), 0u);
+}
+
+// ---- Persistence ----
+
+TEST_F(StoreFiles, EveryFlushedValueAndTypeSurvivesAReopen) {
+    const std::vector<std::pair<std::string, Prefs::Value>> stored = {
+        {"Chap2Unlock0", 1},
+        {"Coins", std::numeric_limits<std::int32_t>::max()},
+        {"GoesToJailLev1", std::numeric_limits<std::int32_t>::min()},
+        {"Is Demo", 0},
+        {"LightLife0", 1.0f},
+        {"LightLife1", -0.0125f},
+        {"LightLife2", 0.1f},
+        {"LightLife3", std::numeric_limits<float>::denorm_min()},
+        {"LightLife4", std::numeric_limits<float>::max()},
+        {"Lights", 7.0f},
+    };
+    {
+        Prefs prefs = Prefs::openFile(file_);
+        prefs.setInt("Lights", 3); // replaced by a float below: the type must follow
+        prefs.flush();
+        for (const auto& [key, value] : stored) {
+            if (const auto* integer = std::get_if<std::int32_t>(&value))
+                prefs.setInt(key, *integer);
+            else
+                prefs.setFloat(key, std::get<float>(value));
+        }
+        prefs.flush();
+    }
+    Prefs reopened = Prefs::openFile(file_);
+    EXPECT_EQ(reopened.entries(), stored);
+    EXPECT_EQ(reopened.getInt("Lights"), 0);
+    EXPECT_EQ(linesAt(LogLevel::Error) + linesAt(LogLevel::Warning), 0u);
+}
+
+TEST_F(StoreFiles, OnlyFlushedWritesReachTheFile) {
+    Prefs writer = Prefs::openFile(file_);
+    writer.setInt("Coins", 50);
+    writer.flush();
+    writer.setInt("Coins", 100);
+    writer.setInt("Lights", 3);
+
+    Prefs before = Prefs::openFile(file_);
+    EXPECT_EQ(before.getInt("Coins"), 50);
+    EXPECT_EQ(before.getInt("Lights"), 0);
+
+    writer.flush();
+    Prefs after = Prefs::openFile(file_);
+    EXPECT_EQ(after.getInt("Coins"), 100);
+    EXPECT_EQ(after.getInt("Lights"), 3);
+}
+
+TEST_F(StoreFiles, OpeningCreatesTheFolderAndAWalModeFile) {
+    fs::path nested = dir_ / "a" / "b" / "prefs.sqlite";
+    {
+        Prefs prefs = Prefs::openFile(nested);
+        EXPECT_TRUE(prefs.isPersistent());
+        prefs.setInt("Initialization", 1);
+        prefs.flush();
+        EXPECT_EQ(store_test::querySqlite(nested, "PRAGMA journal_mode"), "wal");
+    }
+    EXPECT_EQ(store_test::querySqlite(nested, "SELECT count(*) FROM prefs"), "1");
+}
+
+TEST_F(StoreFiles, AnEmptyFileIsANewStoreAndIsNotMovedAside) {
+    writeBytes(file_, "");
+    {
+        Prefs prefs = Prefs::openFile(file_);
+        EXPECT_TRUE(prefs.isPersistent());
+        EXPECT_TRUE(prefs.entries().empty());
+        prefs.setInt("Initialization", 1);
+    }
+    EXPECT_EQ(Prefs::openFile(file_).getInt("Initialization"), 1);
+    EXPECT_TRUE(damagedCopies(dir_.path()).empty());
+    EXPECT_EQ(linesAt(LogLevel::Warning), 0u);
+}
+
+// ---- Damaged files ----
+
+struct DamagedStore {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason; // a fragment of the log line's explanation
+};
+
+void storeWithCoins(const fs::path& file) {
+    Prefs prefs = Prefs::openFile(file);
+    prefs.setInt("Coins", 5);
+    prefs.setFloat("LightLife0", 1.0f);
+}
+
+// A store of ours with one of its table pages overwritten: only the integrity check can tell.
+void corruptATablePage(const fs::path& file) {
+    {
+        Prefs prefs = Prefs::openFile(file);
+        for (int i = 0; i < 300; ++i)
+            prefs.setInt("Chap2Unlock" + std::to_string(i), i);
+    }
+    const int pageSize = std::stoi(store_test::querySqlite(file, "PRAGMA page_size"));
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(2 * pageSize + 64);
+    bytes.write(std::string(256, '\x5a').data(), 256);
+}
+
+const DamagedStore damagedStores[] = {
+    {"RandomBytes",
+     [](const fs::path& file) {
+         std::mt19937 random(7);
+         std::string bytes(8192, '\0');
+         for (char& c : bytes)
+             c = char(random());
+         writeBytes(file, bytes);
+     },
+     "not a database"},
+    {"TextFile", [](const fs::path& file) { writeBytes(file, "Coins=50\n"); }, "not a database"},
+    {"AnotherApplicationsDatabase",
+     [](const fs::path& file) {
+         ASSERT_EQ(store_test::runSqlite(file, "CREATE TABLE scores (name TEXT, points INTEGER);"), "");
+     },
+     "\"scores\""},
+    {"SettingsTableOfAnotherLayout",
+     [](const fs::path& file) {
+         ASSERT_EQ(store_test::runSqlite(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                                               "INSERT INTO prefs VALUES ('Coins', 5);"),
+                   "");
+     },
+     "another layout"},
+    {"IntKeyHoldingAReal",
+     [](const fs::path& file) {
+         storeWithCoins(file);
+         ASSERT_EQ(store_test::runSqlite(file, "UPDATE prefs SET value = 1.5 WHERE key = 'Coins';"), "");
+     },
+     "key \"Coins\" holds \"1.5\", which is not a 32-bit int"},
+    {"IntKeyBeyond32Bits",
+     [](const fs::path& file) {
+         storeWithCoins(file);
+         ASSERT_EQ(store_test::runSqlite(file, "UPDATE prefs SET value = 4294967296 WHERE key = 'Coins';"),
+                   "");
+     },
+     "key \"Coins\""},
+    {"FloatKeyHoldingText",
+     [](const fs::path& file) {
+         storeWithCoins(file);
+         ASSERT_EQ(store_test::runSqlite(file, "UPDATE prefs SET value = 'full' WHERE key = 'LightLife0';"),
+                   "");
+     },
+     "key \"LightLife0\" holds \"full\", which is not a 32-bit float"},
+    {"CorruptTablePage", corruptATablePage, "integrity"},
+};
+
+void PrintTo(const DamagedStore& store, std::ostream* out) {
+    *out << store.name;
+}
+
+class DamagedStores : public StoreFiles, public ::testing::WithParamInterface<DamagedStore> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStores, ::testing::ValuesIn(damagedStores),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DamagedStores, AreMovedAsideWithOneWarningAndTheGameStartsEmpty) {
+    GetParam().make(file_);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string damagedBytes = readBytes(file_);
+    Log::clear();
+
+    {
+        Prefs prefs = Prefs::openFile(file_);
+        EXPECT_TRUE(prefs.isPersistent());
+        EXPECT_TRUE(prefs.entries().empty());
+        EXPECT_EQ(prefs.getInt("Coins"), 0);
+        prefs.setInt("Initialization", 1);
+    }
+
+    std::vector<fs::path> copies = damagedCopies(dir_.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0]), damagedBytes) << "the damaged file is kept as it was";
+    EXPECT_EQ(linesAt(LogLevel::Warning), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Warning, "\"" + file_.string() + "\""), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Warning, "\"" + copies[0].string() + "\""), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Warning, GetParam().reason), 1u) << Log::recent(1).at(0).text;
+    EXPECT_EQ(linesAt(LogLevel::Error), 0u);
+
+    Log::clear();
+    EXPECT_EQ(Prefs::openFile(file_).getInt("Initialization"), 1) << "the new store is in use";
+    EXPECT_EQ(linesAt(LogLevel::Warning), 0u);
+}
+
+TEST_F(StoreFiles, TheWriteAheadLogIsMovedWithTheDamagedFile) {
+    writeBytes(file_, "not a store");
+    writeBytes(fs::path(file_.string() + "-wal"), "an old log");
+    Prefs prefs = Prefs::openFile(file_);
+
+    std::vector<fs::path> copies = damagedCopies(dir_.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(fs::path(copies[0].string() + "-wal")), "an old log");
+    EXPECT_TRUE(prefs.entries().empty());
+}
+
+TEST_F(StoreFiles, ASecondDamageOnTheSameSecondGetsItsOwnName) {
+    for (int i = 0; i < 2; ++i) {
+        writeBytes(file_, "not a store " + std::to_string(i));
+        Prefs::openFile(file_);
+    }
+    EXPECT_EQ(damagedCopies(dir_.path()).size(), 2u);
+}
+
+// ---- Unusable locations and failing saves ----
+
+TEST_F(StoreFiles, AnUnusableFolderFallsBackToMemoryWithOneError) {
+    writeBytes(dir_ / "blocker", "a file where the folder should be");
+    Prefs prefs = Prefs::openFile(dir_ / "blocker" / "prefs.sqlite");
+    EXPECT_FALSE(prefs.isPersistent());
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Error, "blocker"), 1u);
+
+    prefs.setInt("Coins", 50);
+    prefs.flush();
+    EXPECT_EQ(prefs.getInt("Coins"), 50);
+    EXPECT_FALSE(prefs.hasPendingWrites());
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u);
+}
+
+// Makes every write to a regular file fail with EFBIG, as a full disk would, while it lives.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(StoreFiles, AFailedSaveKeepsEveryWriteAndTheNextSaveWritesThem) {
+    Prefs prefs = Prefs::openFile(file_);
+    prefs.setInt("Coins", 50);
+    prefs.flush();
+    {
+        FileSizeLimit diskFull;
+        prefs.setInt("Coins", 100);
+        prefs.setFloat("LightLife0", 0.5f);
+        prefs.flush();
+        EXPECT_TRUE(prefs.hasPendingWrites());
+        prefs.setInt("Lights", 2);
+        prefs.flush();
+        EXPECT_TRUE(prefs.hasPendingWrites());
+    }
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u) << "one error per run of failures, not one per frame";
+    EXPECT_EQ(linesAt(LogLevel::Error, file_.string()), 1u);
+    EXPECT_EQ(prefs.getInt("Coins"), 100);
+
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites());
+    Prefs reopened = Prefs::openFile(file_);
+    EXPECT_EQ(reopened.getInt("Coins"), 100);
+    EXPECT_EQ(reopened.getFloat("LightLife0"), 0.5f);
+    EXPECT_EQ(reopened.getInt("Lights"), 2);
+}
+
+TEST_F(StoreFiles, AStoreRemovedWhileRunningIsWrittenAgainInFull) {
+    Prefs prefs = Prefs::openFile(file_);
+    prefs.setInt("Initialization", 1);
+    prefs.setInt("Coins", 50);
+    prefs.flush();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(file_.string() + suffix);
+
+    prefs.setInt("Coins", 60);
+    prefs.flush();
+    EXPECT_EQ(linesAt(LogLevel::Error, "removed"), 1u);
+    EXPECT_EQ(prefs.getInt("Coins"), 60);
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites());
+
+    Prefs reopened = Prefs::openFile(file_);
+    EXPECT_EQ(reopened.getInt("Initialization"), 1) << "values saved before the removal are written again";
+    EXPECT_EQ(reopened.getInt("Coins"), 60);
+}
+
+// ---- Where the store lives ----
+
+class Environment {
+public:
+    explicit Environment(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+    }
+    ~Environment() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    void set(const char* value) {
+        if (value)
+            setenv(name_, value, 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(PrefsLocation, FollowsTheXdgDataFolderElseHome) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/ann", "/data/hushed-house"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/hushed-house"},
+        {"", "/home/ann", "/home/ann/.local/share/hushed-house"},
+        {"relative/data", "/home/ann", "/home/ann/.local/share/hushed-house"},
+        {nullptr, nullptr, "hushed-house"},
+    };
+    Environment xdg("XDG_DATA_HOME");
+    Environment home("HOME");
+    for (const Case& c : cases) {
+        xdg.set(c.xdgDataHome);
+        home.set(c.home);
+        EXPECT_EQ(Prefs::defaultDirectory(), fs::path(c.expected)) << c.expected;
+    }
+}
+
+} // namespace
