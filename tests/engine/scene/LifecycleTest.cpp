@@ -1,0 +1,163 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
+#include "support/Recorder.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing_support::EarlyRecorder;
+using testing_support::Recorder;
+
+class LifecycleTest : public testing_support::EngineFixture {
+protected:
+    LifecycleTest() { Recorder::journal.clear(); }
+
+    Recorder& recorder(const char* label, engine::GameObject& on) {
+        auto& r = on.addComponent<Recorder>();
+        r.label = label;
+        return r;
+    }
+    template <class T> Recorder& recorderOf(const char* label, engine::GameObject& on) {
+        auto& r = on.addComponent<T>();
+        r.label = label;
+        return r;
+    }
+    std::vector<std::string> take() { return std::exchange(Recorder::journal, {}); }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsStartBeforeUpdateAndLateUpdateAfter) {
+    auto& a = make("A");
+    a.addComponent<Recorder>().label = "a";
+    // Awake and OnEnable ran when the component joined the live object (before the label was set).
+    EXPECT_THAT(take(), ElementsAre("r.Awake", "r.OnEnable"));
+    step(1, 0.02f);
+    EXPECT_THAT(take(), ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+    step(1, 0.01f);
+    EXPECT_THAT(take(), ElementsAre("a.Update", "a.LateUpdate")); // no fixed step due in a 10 ms frame
+}
+
+TEST_F(LifecycleTest, ExecutionOrderBeatsSceneOrderWithinEachHook) {
+    auto& first = make("First");
+    auto& second = make("Second");
+    recorder("late", first);
+    recorderOf<EarlyRecorder>("early", second);
+    take();
+    step(1, 0.02f);
+    EXPECT_THAT(take(), ElementsAre("early.Start", "late.Start", "early.FixedUpdate", "late.FixedUpdate",
+                                    "early.Update", "late.Update", "early.LateUpdate", "late.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, AwakeRunsForDisabledBehaviourButStartWaitsUntilEnabled) {
+    auto& holder = make("Holder");
+    holder.setActive(false);
+    auto& r = recorder("r", holder);
+    r.setEnabled(false);
+    EXPECT_TRUE(take().empty()); // inactive object: nothing yet
+    holder.setActive(true);
+    EXPECT_THAT(take(), ElementsAre("r.Awake"));
+    step();
+    EXPECT_TRUE(take().empty());
+    r.setEnabled(true);
+    step();
+    EXPECT_THAT(take(), ElementsAre("r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotAwakeAgain) {
+    auto& parent = make("Parent");
+    auto& child = make("Child", &parent.transform());
+    recorder("p", parent);
+    recorder("c", child);
+    take();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_THAT(take(), ElementsAre("p.OnDisable", "c.OnDisable"));
+    step();
+    EXPECT_TRUE(take().empty());
+    parent.setActive(true);
+    EXPECT_THAT(take(), ElementsAre("p.OnEnable", "c.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndHandlesReadAsGone) {
+    auto& doomed = make("Doomed");
+    auto& child = make("Child", &doomed.transform());
+    engine::Handle<engine::GameObject> handle(doomed);
+    engine::Handle<Recorder> childRecorder(recorder("c", child));
+    take();
+    engine_->scenes().destroy(doomed);
+    EXPECT_TRUE(handle); // still there until the frame ends
+    step(1, 0.01f);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_THAT(take(), ElementsAre("c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"));
+    EXPECT_EQ(engine_->scenes().find("Doomed"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    auto& doomed = make("Doomed");
+    engine::Handle<engine::GameObject> handle(doomed);
+    engine_->scenes().destroy(doomed, 0.5f);
+    step(29);
+    EXPECT_TRUE(handle);
+    step(1);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, LookUpsSkipInactiveObjectsAndFollowSceneOrder) {
+    auto& hidden = make("Key");
+    hidden.setTag("Key");
+    hidden.setActive(false);
+    auto& shown = make("Key");
+    shown.setTag("Key");
+    auto& later = make("Other");
+    later.setTag("Key");
+    recorder("hidden", hidden);
+    auto& second = recorder("second", later);
+    EXPECT_EQ(engine_->scenes().findWithTag("Key"), &shown);
+    EXPECT_EQ(engine_->scenes().find("Key"), &shown);
+    EXPECT_EQ(engine_->scenes().findAllWithTag("Key").size(), 2u);
+    EXPECT_EQ(engine_->scenes().findObjectOfType<Recorder>(), &second);
+    EXPECT_EQ(engine_->scenes().findByPath("/Other"), &later);
+    EXPECT_EQ(engine_->scenes().findByPath("/Missing"), nullptr);
+}
+
+TEST_F(LifecycleTest, ObjectsMarkedToSurviveKeepTheirStateAcrossASceneSwitch) {
+    auto& keeper = make("Keeper");
+    auto& kept = recorder("kept", keeper);
+    kept.invoke("Ping", 0.5f);
+    auto& leaver = make("Leaver");
+    engine::Handle<engine::GameObject> gone(leaver);
+    engine_->scenes().dontDestroyOnLoad(keeper);
+    EXPECT_EQ(keeper.path(), "//Keeper");
+    engine_->scenes().createScene("Next");
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(engine_->scenes().findByPath("//Keeper"), &keeper);
+    stepSeconds(0.5f);
+    EXPECT_EQ(kept.calls, 1);
+}
+
+TEST_F(LifecycleTest, ClassWideFieldsResetThroughTheRegistry) {
+    Recorder::classCounter = 7;
+    engine::ClassRegistry::instance().resetAllStatics();
+    EXPECT_EQ(Recorder::classCounter, 0);
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparentedAndComposesRotations) {
+    auto& parent = make("Parent");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    auto& child = make("Child");
+    child.transform().setPosition({10, 0, 5});
+    child.transform().setParent(&parent.transform(), true);
+    glm::vec3 world = child.transform().position();
+    EXPECT_NEAR(world.x, 10, 1e-4);
+    EXPECT_NEAR(world.z, 5, 1e-4);
+    // Yaw 90 turns +Z forward onto +X.
+    glm::vec3 forward = parent.transform().forward();
+    EXPECT_NEAR(forward.x, 1, 1e-4);
+    EXPECT_NEAR(forward.z, 0, 1e-4);
+    EXPECT_NEAR(parent.transform().eulerAngles().y, 90, 1e-3);
+    child.transform().lookAt({10, 0, 10});
+    EXPECT_NEAR(child.transform().forward().z, 1, 1e-4);
+}
