@@ -1,0 +1,66 @@
+#include "engine/render/CullingMask.h"
+
+#include "engine/platform/Engine.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kExpected = "expected a layer bit mask (a number, -1 for every layer) or a list of layer names";
+
+bool readBits(CullingMask& out, const Json& v, std::string& error) {
+    if (!v.is_number_integer()) {
+        error = kExpected;
+        return false;
+    }
+    const auto value = v.get<std::int64_t>();
+    if (value == -1) {
+        out.bits = CullingMask::kEverything;
+        return true;
+    }
+    if (value < 0 || value > std::int64_t(CullingMask::kEverything)) {
+        error = "layer mask " + std::to_string(value) + " is out of range; " + kExpected;
+        return false;
+    }
+    out.bits = std::uint32_t(value);
+    return true;
+}
+
+// Names are the scene folder's; without a running engine no name can be known.
+int layerByName(const std::string& name) {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->scenes().folder().layerIndex(name) : -1;
+}
+
+bool readNames(CullingMask& out, const Json& v, std::string& error) {
+    std::uint32_t bits = 0;
+    for (const Json& entry : v) {
+        if (!entry.is_string()) {
+            error = kExpected;
+            return false;
+        }
+        const int layer = layerByName(entry.get<std::string>());
+        if (layer < 0 || layer >= 32) {
+            error = "unknown layer \"" + entry.get<std::string>() + "\" (not in the build list's layers)";
+            return false;
+        }
+        bits |= 1u << layer;
+    }
+    out.bits = bits;
+    return true;
+}
+
+} // namespace
+
+CullingMask CullingMask::of(std::initializer_list<int> layers) {
+    CullingMask mask{0};
+    for (int layer : layers)
+        if (layer >= 0 && layer < 32) mask.bits |= 1u << layer;
+    return mask;
+}
+
+bool FieldCodec<CullingMask>::read(CullingMask& out, const Json& v, RefResolver&, std::string& error) {
+    return v.is_array() ? readNames(out, v, error) : readBits(out, v, error);
+}
+
+} // namespace engine
