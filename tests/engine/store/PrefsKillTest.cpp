@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
-#include "helpers/SqliteScript.h"
-#include "helpers/TempDirectory.h"
+#include "fixtures/SqliteScript.h"
+#include "fixtures/TempDirectory.h"
 #include "writer/KillWriterFrame.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "engine/store/Prefs.h"
 
 #include "engine/core/Log.h"
-#include "helpers/SqliteScript.h"
-#include "helpers/TempDirectory.h"
+#include "fixtures/SqliteScript.h"
+#include "fixtures/TempDirectory.h"
 
 #include <csignal>
 #include <cstdint>

@@ -6,6 +6,6 @@ hh_warnings(store_kill_writer)
 
 add_dependencies(engine_tests store_kill_writer)
 target_compile_definitions(engine_tests PRIVATE HH_STORE_KILL_WRITER="$<TARGET_FILE:store_kill_writer>")
-target_sources(engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/helpers/TempDirectory.cpp
-                                    ${CMAKE_CURRENT_LIST_DIR}/helpers/SqliteScript.cpp)
+target_sources(engine_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/fixtures/TempDirectory.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/fixtures/SqliteScript.cpp)
 target_link_libraries(engine_tests PRIVATE SQLite::SQLite3)
