@@ -179,6 +179,7 @@ TEST_F(AdThreadStress, CallbacksReachGameStateOnlyOnTheMainLoop) {
         state.cycleOver = false;
         primaryCycle(cycle);
         cycle % 2 ? banner.hide() : banner.show();
+        if (!banner.isLoaded()) banner.loadAd(AdRequest{}); // a banner load may find no fill too
         if (cycle % 20 == 0) {
             bool answered = false;
             RewardedInterstitialAd::load(networks.primary(), units.androidRewardedInterstitialUnit, AdRequest{},
