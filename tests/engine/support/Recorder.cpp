@@ -8,6 +8,9 @@ namespace {
 const engine::ClassTable<Recorder> recorderTable("Recorder", [](auto& t) {
     t.field("label", &Recorder::label);
     t.field("calls", &Recorder::calls);
+    t.field("target", &Recorder::target);
+    t.field("points", &Recorder::points);
+    t.classField("classTarget", &Recorder::classTarget);
     t.method("Ping", &Recorder::Ping);
     t.method("Add", &Recorder::Add);
     t.classField("classCounter", &Recorder::classCounter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ public:
 
     std::string label = "r";
     int calls = 0;
+    engine::Handle<engine::GameObject> target;
+    std::vector<engine::Handle<engine::Transform>> points;
+    static inline engine::Handle<engine::GameObject> classTarget;
 
     void Awake() override { note("Awake"); }
     void OnEnable() override { note("OnEnable"); }

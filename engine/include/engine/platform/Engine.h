@@ -54,6 +54,10 @@ public:
     // LateUpdate, systems, then the end of the frame (destroys, a pending scene load, the store flush).
     void step(float unscaledSeconds);
 
+    // The game asks to end (the menu's quit button); the main loop stops after the frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Called by the scene manager around loads.
     void notifySceneLoaded(Scene& scene);
     void notifySceneUnloading(Scene& scene);
@@ -73,6 +77,7 @@ private:
     std::vector<std::function<void()>> frameStartHooks_;
     SceneManager scenes_; // last: unloading scenes talks to everything above
     Engine* previous_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 } // namespace engine

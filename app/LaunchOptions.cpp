@@ -1,0 +1,20 @@
+#include "LaunchOptions.h"
+
+#include "AdOptions.h"
+
+void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
+    app.add_flag("--headless", options.headless, "Run without a window or audio device, at a fixed frame time");
+    app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", options.frameSeconds, "Headless frame time in seconds (default 1/60)")
+        ->check(CLI::Range(0.001f, 1.0f));
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the stored settings (default $XDG_DATA_HOME/hushed-house or ~/.local/share/hushed-house)");
+    app.add_option("--scenes", options.scenesDir, "Scene folder with its build.json (default: the installed scenes)");
+    app.add_option("--scene", options.startScene, "Start in this scene of the build list instead of Menu");
+    app.add_option("--console", options.console,
+                   "Read console commands from FILE, or - for standard input (see docs/console.md)");
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    app.add_option("--log-level", options.logLevel, "Lowest level written to standard error")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    addAdOptions(app, options.ads);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ads/TestAdSettings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Everything the command line sets.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<long long> frames;   // stop after this many frames
+    float frameSeconds = 1.0f / 60.0f; // headless fixed frame time
+    std::string dataDir;               // empty: the user's data directory
+    std::string scenesDir;             // empty: the installed scenes/
+    std::string startScene;            // empty: the first scene of the build list (Menu)
+    std::string console;               // a command file, "-" for standard input, empty for none
+    std::uint64_t seed = 20261223;
+    std::string logLevel = "info";
+    engine::ads::TestAdSettings ads;
+};
+
+void addLaunchOptions(CLI::App& app, LaunchOptions& options);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "LaunchOptions.h"
+
+namespace engine {
+class Console;
+class Engine;
+} // namespace engine
+
+// The platform systems the game runs on (physics, navigation, animation, audio, render model, UI), and the
+// console commands they bring.
+void installPlatform(engine::Engine& engine, const LaunchOptions& options);
+void installConsoleCommands(engine::Console& console, engine::Engine& engine);

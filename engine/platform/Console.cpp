@@ -1,0 +1,329 @@
+#include "engine/platform/Console.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/store/Prefs.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+using Answer = Console::Answer;
+
+// References typed on the console are object paths.
+class PathResolver final : public RefResolver {
+public:
+    explicit PathResolver(SceneManager& scenes) : scenes_(scenes) {}
+    GameObject* object(const Json& ref, std::string& error) override {
+        if (!ref.is_string()) {
+            error = "expected an object path such as /House/Door";
+            return nullptr;
+        }
+        GameObject* found = scenes_.findByPath(ref.get<std::string>());
+        if (!found) error = "no object at " + ref.get<std::string>();
+        return found;
+    }
+    std::shared_ptr<const Prefab> prefab(const std::string& name, std::string& error) override {
+        return scenes_.prefab(name, error);
+    }
+
+private:
+    SceneManager& scenes_;
+};
+
+// A typed value: JSON when it parses (3, 2.5, true, [1,2,3], "text"), otherwise the word itself as a string.
+Json parseValue(const std::string& text) {
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) return text;
+    return value;
+}
+
+long long parseCount(const std::string& text, const char* what) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw CommandError(std::string(what) + " must be a whole number of zero or more, not \"" + text + "\"");
+    return value;
+}
+
+void expectCount(const Console::Arguments& args, std::size_t min, std::size_t max, const char* usage) {
+    if (args.size() < min || args.size() > max) throw CommandError(std::string("usage: ") + usage);
+}
+
+const ClassInfo& classNamed(std::string_view name) {
+    const ClassInfo* info = ClassRegistry::instance().find(name);
+    if (!info) throw CommandError("unknown class " + std::string(name));
+    return *info;
+}
+
+std::pair<std::string, std::string> splitMember(const std::string& text) {
+    std::size_t dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size())
+        throw CommandError("expected Class.member, not \"" + text + "\"");
+    return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+// Rounded to what a reader of the answer needs, and without negative zeros.
+Json vec3(glm::vec3 v) {
+    auto tidy = [](float x) { return std::round(x * 1e4f) / 1e4f + 0.0f; };
+    return Json::array({tidy(v.x), tidy(v.y), tidy(v.z)});
+}
+
+} // namespace
+
+Console::Console(Engine& engine, float frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {
+    addBuiltIns();
+}
+
+void Console::addCommand(std::string name, std::string usage, Handler handler) {
+    commands_[std::move(name)] = {std::move(usage), std::move(handler)};
+}
+
+bool Console::split(std::string_view line, Arguments& out) {
+    out.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i == line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    word += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i++];
+                }
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        out.push_back(std::move(word));
+    }
+    return true;
+}
+
+std::string Console::execute(std::string_view line) {
+    std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || line[first] == '#') return {};
+    Answer answer = Answer::object();
+    Arguments words;
+    try {
+        if (!split(line, words)) throw CommandError("a double quote is left open");
+        auto command = commands_.find(words.front());
+        if (command == commands_.end())
+            throw CommandError("unknown command \"" + words.front() + "\" (try help)");
+        Arguments args(words.begin() + 1, words.end());
+        answer["ok"] = true;
+        command->second.handler(args, answer);
+    } catch (const CommandError& e) {
+        answer = {{"ok", false}, {"error", e.what()}};
+    }
+    return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
+}
+
+void Console::stepFrames(long long frames, Answer& answer) {
+    for (long long i = 0; i < frames && !quit_; ++i) {
+        engine_.step(frameSeconds_);
+        if (engine_.quitRequested()) quit_ = true;
+    }
+    answer["frame"] = engine_.time().frameCount;
+    answer["time"] = engine_.time().time;
+}
+
+void Console::addBuiltIns() {
+    addCommand("help", "help", [this](const Arguments&, Answer& answer) {
+        Json usages = Json::array();
+        for (const auto& [name, command] : commands_) usages.push_back(command.usage);
+        answer["commands"] = usages;
+    });
+    addCommand("frames", "frames N", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 1, 1, "frames N");
+        stepFrames(parseCount(args[0], "N"), answer);
+    });
+    addCommand("seconds", "seconds S", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 1, 1, "seconds S");
+        Json seconds = parseValue(args[0]);
+        if (!seconds.is_number() || seconds.get<double>() < 0)
+            throw CommandError("S must be a number of seconds, not \"" + args[0] + "\"");
+        stepFrames(std::llround(seconds.get<double>() / frameSeconds_), answer);
+    });
+    addCommand("timescale", "timescale [S]", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 0, 1, "timescale [S]");
+        if (args.size() == 1) {
+            Json scale = parseValue(args[0]);
+            if (!scale.is_number() || scale.get<double>() < 0)
+                throw CommandError("S must be a time scale of 0 or more, not \"" + args[0] + "\"");
+            engine_.time().timeScale = scale.get<float>();
+        }
+        answer["value"] = engine_.time().timeScale;
+    });
+    addCommand("load", "load NAME|INDEX", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 1, 1, "load NAME|INDEX");
+        SceneManager& scenes = engine_.scenes();
+        Json index = parseValue(args[0]);
+        bool asked = index.is_number_integer() ? scenes.loadScene(index.get<int>()) : scenes.loadScene(args[0]);
+        if (!asked) throw CommandError("\"" + args[0] + "\" is not in the build list");
+        answer["pending"] = *scenes.pendingLoad();
+    });
+    addCommand("scene", "scene", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 0, 0, "scene");
+        Scene* scene = engine_.scenes().activeScene();
+        answer["name"] = scene ? Json(scene->name()) : Json(nullptr);
+        answer["index"] = engine_.scenes().activeBuildIndex();
+    });
+    addCommand("get", "get Class.field | get PATH Class.field", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 1, 2, "get Class.field | get PATH Class.field");
+        if (args.size() == 1) {
+            auto [className, fieldName] = splitMember(args[0]);
+            const StaticFieldInfo* field = classNamed(className).findStatic(fieldName);
+            if (!field) throw CommandError(className + " has no class-wide field " + fieldName);
+            answer["value"] = field->write();
+            return;
+        }
+        auto [className, fieldName] = splitMember(args[1]);
+        Component& component = componentAt(args[0], className);
+        const FieldInfo* field = component.classInfo()->findField(fieldName);
+        if (!field) throw CommandError(className + " has no field " + fieldName);
+        answer["value"] = field->write(component);
+    });
+    addCommand("set", "set Class.field VALUE | set PATH Class.field VALUE", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 2, 3, "set Class.field VALUE | set PATH Class.field VALUE");
+        PathResolver resolver(engine_.scenes());
+        std::string error;
+        if (args.size() == 2) {
+            auto [className, fieldName] = splitMember(args[0]);
+            const StaticFieldInfo* field = classNamed(className).findStatic(fieldName);
+            if (!field) throw CommandError(className + " has no class-wide field " + fieldName);
+            if (!field->read(parseValue(args[1]), resolver, error)) throw CommandError(args[0] + ": " + error);
+            answer["value"] = field->write();
+            return;
+        }
+        auto [className, fieldName] = splitMember(args[1]);
+        Component& component = componentAt(args[0], className);
+        const FieldInfo* field = component.classInfo()->findField(fieldName);
+        if (!field) throw CommandError(className + " has no field " + fieldName);
+        if (!field->read(component, parseValue(args[2]), resolver, error)) throw CommandError(args[1] + ": " + error);
+        answer["value"] = field->write(component);
+    });
+    addCommand("prefs", "prefs get KEY | prefs set KEY int|float VALUE", [this](const Arguments& args, Answer& answer) {
+        Prefs& prefs = engine_.prefs();
+        if (args.size() == 2 && args[0] == "get") {
+            for (const auto& [key, value] : prefs.entries()) {
+                if (key != args[1]) continue;
+                if (auto* i = std::get_if<std::int32_t>(&value)) answer["value"] = *i;
+                else answer["value"] = std::get<float>(value);
+                return;
+            }
+            answer["value"] = 0;
+            return;
+        }
+        if (args.size() == 4 && args[0] == "set") {
+            Json value = parseValue(args[3]);
+            if (args[2] == "int" && value.is_number_integer() && value.get<long long>() >= INT32_MIN &&
+                value.get<long long>() <= INT32_MAX) {
+                prefs.setInt(args[1], value.get<std::int32_t>());
+                answer["value"] = prefs.getInt(args[1]);
+                return;
+            }
+            if (args[2] == "float" && value.is_number()) {
+                prefs.setFloat(args[1], value.get<float>());
+                answer["value"] = prefs.getFloat(args[1]);
+                return;
+            }
+            throw CommandError("VALUE \"" + args[3] + "\" is not " + (args[2] == "float" ? "a number" : "a 32-bit integer") +
+                               (args[2] == "int" || args[2] == "float" ? "" : " (the type is int or float)"));
+        }
+        throw CommandError("usage: prefs get KEY | prefs set KEY int|float VALUE");
+    });
+    addCommand("obj", "obj PATH", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 1, 1, "obj PATH");
+        GameObject& object = objectAt(args[0]);
+        answer["path"] = object.path();
+        answer["name"] = object.name();
+        answer["tag"] = object.tag();
+        answer["layer"] = engine_.scenes().folder().layerName(object.layer());
+        answer["active"] = object.activeSelf();
+        answer["activeInHierarchy"] = object.activeInHierarchy();
+        answer["position"] = vec3(object.transform().position());
+        answer["rotation"] = vec3(object.transform().eulerAngles());
+        Answer components = Answer::array();
+        for (const auto& component : object.components()) {
+            const ClassInfo* info = component->classInfo();
+            components.push_back({{"type", info ? info->name : "?"}, {"enabled", component->enabled()}});
+        }
+        answer["components"] = components;
+        Json children = Json::array();
+        for (Transform* child : object.transform().children()) children.push_back(child->gameObject().name());
+        answer["children"] = children;
+    });
+    addCommand("find", "find tag|name|class VALUE", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 2, 2, "find tag|name|class VALUE");
+        SceneManager& scenes = engine_.scenes();
+        Json paths = Json::array();
+        if (args[0] == "tag") {
+            for (GameObject* object : scenes.findAllWithTag(args[1])) paths.push_back(object->path());
+        } else if (args[0] == "name") {
+            for (const Scene* scene : {scenes.activeScene(), &scenes.persistentScene()})
+                if (scene)
+                    for (const auto& object : scene->objects())
+                        if (object->activeInHierarchy() && object->name() == args[1]) paths.push_back(object->path());
+        } else if (args[0] == "class") {
+            for (Component* component : scenes.findObjectsOfClass(classNamed(args[1])))
+                paths.push_back(component->gameObject().path());
+        } else {
+            throw CommandError("usage: find tag|name|class VALUE");
+        }
+        answer["paths"] = paths;
+    });
+    addCommand("call", "call PATH Class.Method [ARG]", [this](const Arguments& args, Answer& answer) {
+        expectCount(args, 2, 3, "call PATH Class.Method [ARG]");
+        auto [className, methodName] = splitMember(args[1]);
+        Component& component = componentAt(args[0], className);
+        const MethodInfo* method = component.classInfo()->findMethod(methodName);
+        if (!method) throw CommandError(className + " has no method " + methodName);
+        Json argument;
+        if (!coerceArgument(method->arg, args.size() == 3 ? parseValue(args[2]) : Json(nullptr), argument))
+            throw CommandError(args[1] + " takes " + argKindName(method->arg));
+        method->call(component, argument);
+        (void)answer;
+    });
+    addCommand("log", "log [N]", [](const Arguments& args, Answer& answer) {
+        expectCount(args, 0, 1, "log [N]");
+        std::size_t count = args.empty() ? 20 : std::size_t(parseCount(args[0], "N"));
+        Json lines = Json::array();
+        for (const LogLine& line : Log::recent(count))
+            lines.push_back(std::string(Log::levelName(line.level)) + ": " + line.text);
+        answer["lines"] = lines;
+    });
+    addCommand("quit", "quit", [this](const Arguments& args, Answer&) {
+        expectCount(args, 0, 0, "quit");
+        quit_ = true;
+    });
+}
+
+GameObject& Console::objectAt(const std::string& path) {
+    GameObject* object = engine_.scenes().findByPath(path);
+    if (!object) throw CommandError("no object at " + path + " (paths start at a scene root: /Root/Child, //Kept)");
+    return *object;
+}
+
+Component& Console::componentAt(const std::string& path, const std::string& className) {
+    GameObject& object = objectAt(path);
+    Component* component = object.getComponent(classNamed(className));
+    if (!component) throw CommandError(path + " has no " + className);
+    return *component;
+}
+
+} // namespace engine
