@@ -1,0 +1,251 @@
+#include "engine/anim/Animation.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+const ClassTable<Animation> animationTable("Animation", [](auto& t) {
+    t.property("enabled", &Component::enabled, &Component::setEnabled);
+    t.property("clips", &Animation::clips, &Animation::setClips);
+    t.property("clip", &Animation::defaultClip, &Animation::setDefaultClip);
+    t.property("playAutomatically", &Animation::playAutomatically, &Animation::setPlayAutomatically);
+    t.method("Play", &Animation::playOrWarn);
+    t.method("Stop", &Animation::stopAll);
+});
+
+} // namespace
+
+// The mixed value of one property of one target, summed over the clips that animate it.
+struct Animation::Blend {
+    Transform* target;
+    AnimatedProperty property;
+    float totalWeight = 0.0f;
+    glm::vec3 vector{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float activeWeight = -1.0f; // the flag follows the heaviest clip
+    bool active = false;
+
+    void add(const AnimationTrack& track, float time, float weight) {
+        totalWeight += weight;
+        const float share = weight / totalWeight;
+        switch (property) {
+        case AnimatedProperty::LocalPosition:
+        case AnimatedProperty::LocalScale: vector = glm::mix(vector, track.sampleVector(time), share); break;
+        case AnimatedProperty::LocalRotation: rotation = glm::slerp(rotation, track.sampleRotation(time), share); break;
+        case AnimatedProperty::Active:
+            if (weight > activeWeight) {
+                activeWeight = weight;
+                active = track.sampleActive(time);
+            }
+            break;
+        }
+    }
+
+    void apply() const {
+        switch (property) {
+        case AnimatedProperty::LocalPosition: target->setLocalPosition(vector); break;
+        case AnimatedProperty::LocalRotation: target->setLocalRotation(rotation); break;
+        case AnimatedProperty::LocalScale: target->setLocalScale(vector); break;
+        case AnimatedProperty::Active:
+            if (target->gameObject().activeSelf() != active) target->gameObject().setActive(active);
+            break;
+        }
+    }
+};
+
+float AnimationState::sampleTime() const {
+    const float length = clip_.length;
+    if (length <= 0.0f) return 0.0f;
+    if (clip_.wrap == WrapMode::Loop) {
+        float wrapped = std::fmod(time_, length);
+        return wrapped < 0.0f ? wrapped + length : wrapped;
+    }
+    return std::clamp(time_, 0.0f, length);
+}
+
+std::vector<AnimationClip> Animation::clips() const {
+    std::vector<AnimationClip> clips;
+    for (const auto& state : states_) clips.push_back(state->clip());
+    return clips;
+}
+
+void Animation::setClips(std::vector<AnimationClip> clips) {
+    states_.clear();
+    for (auto& clip : clips) addClip(std::move(clip));
+}
+
+void Animation::addClip(AnimationClip clip) {
+    auto replacement = std::make_unique<AnimationState>(std::move(clip));
+    for (auto& state : states_) {
+        if (state->name() == replacement->name()) {
+            state = std::move(replacement);
+            return;
+        }
+    }
+    states_.push_back(std::move(replacement));
+}
+
+AnimationState* Animation::state(std::string_view name) {
+    for (auto& state : states_)
+        if (state->name() == name) return state.get();
+    return nullptr;
+}
+
+const AnimationState* Animation::state(std::string_view name) const {
+    return const_cast<Animation*>(this)->state(name);
+}
+
+void Animation::startState(AnimationState& state) {
+    if (!state.enabled_ && !state.timeSet_) state.time_ = state.startTime();
+    state.enabled_ = true;
+    state.timeSet_ = false;
+}
+
+void Animation::stopState(AnimationState& state) {
+    state.enabled_ = false;
+    state.weight_ = 0.0f;
+    state.time_ = 0.0f;
+    state.timeSet_ = false;
+    state.fade_ = {};
+}
+
+bool Animation::play(std::string_view name) {
+    AnimationState* chosen = state(name);
+    if (!chosen) return false;
+    for (auto& other : states_)
+        if (other.get() != chosen) stopState(*other);
+    startState(*chosen);
+    chosen->weight_ = 1.0f;
+    chosen->fade_ = {};
+    return true;
+}
+
+bool Animation::crossFade(std::string_view name, float fadeLength, bool stopAll) {
+    AnimationState* chosen = state(name);
+    if (!chosen) return false;
+    if (fadeLength <= 0.0f) {
+        if (stopAll) return play(name);
+        startState(*chosen);
+        chosen->weight_ = 1.0f;
+        return true;
+    }
+    if (!chosen->enabled_) chosen->weight_ = 0.0f;
+    startState(*chosen);
+    const float rate = 1.0f / fadeLength;
+    chosen->fade_ = {1.0f, rate, false};
+    if (stopAll) {
+        for (auto& other : states_)
+            if (other.get() != chosen && other->enabled_) other->fade_ = {0.0f, rate, true};
+    }
+    return true;
+}
+
+void Animation::stop(std::string_view name) {
+    if (AnimationState* found = state(name)) stopState(*found);
+}
+
+void Animation::stop() {
+    for (auto& state : states_) stopState(*state);
+}
+
+bool Animation::isPlaying(std::string_view name) const {
+    const AnimationState* found = state(name);
+    return found && found->enabled_;
+}
+
+bool Animation::isPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const auto& state) { return state->enabled_; });
+}
+
+void Animation::playOrWarn(const std::string& name) {
+    if (!play(name)) Log::warning("Animation on " + gameObject().path() + ": no clip named \"" + name + "\"");
+}
+
+void Animation::advanceTime(AnimationState& state, float deltaTime, std::vector<AnimationState*>& ended) {
+    state.time_ += state.speed_ * deltaTime;
+    if (state.fade_.rate > 0.0f) {
+        const float step = state.fade_.rate * deltaTime;
+        const float target = state.fade_.target;
+        state.weight_ = state.weight_ < target ? std::min(target, state.weight_ + step)
+                                               : std::max(target, state.weight_ - step);
+        if (state.weight_ == target) {
+            if (state.fade_.stopAtZero && target == 0.0f) ended.push_back(&state);
+            state.fade_ = {};
+        }
+    }
+    if (state.clip_.wrap == WrapMode::Once) {
+        const bool pastEnd = state.speed_ >= 0.0f ? state.time_ >= state.clip_.length : state.time_ <= 0.0f;
+        if (pastEnd) ended.push_back(&state);
+    }
+}
+
+Transform* Animation::findBelow(std::string_view path) const {
+    Transform* at = &transform();
+    while (at && !path.empty()) {
+        const auto slash = path.find('/');
+        at = at->find(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+Transform* Animation::target(AnimationState& state, std::size_t track) {
+    auto& slot = state.targets_[track];
+    if (Transform* known = slot.transform.get()) return known;
+    const std::string& path = state.clip_.tracks[track].path;
+    slot.transform = findBelow(path);
+    if (!slot.transform && !slot.reportedMissing) {
+        slot.reportedMissing = true;
+        Log::warning("Animation on " + gameObject().path() + ": clip \"" + state.name() + "\" animates \"" + path +
+                     "\", which is not an object below it");
+    }
+    return slot.transform.get();
+}
+
+void Animation::accumulate(AnimationState& state, std::vector<Blend>& blends) {
+    const float time = state.sampleTime();
+    for (std::size_t i = 0; i < state.clip_.tracks.size(); ++i) {
+        const AnimationTrack& track = state.clip_.tracks[i];
+        Transform* to = track.keys.empty() ? nullptr : target(state, i);
+        if (!to) continue;
+        auto blend = std::find_if(blends.begin(), blends.end(), [&](const Blend& b) {
+            return b.target == to && b.property == track.property;
+        });
+        if (blend == blends.end()) blend = blends.insert(blends.end(), Blend{to, track.property});
+        blend->add(track, time, state.weight_);
+    }
+}
+
+void Animation::advance(float deltaTime) {
+    std::vector<AnimationState*> ended;
+    std::vector<Blend> blends;
+    for (auto& state : states_) {
+        if (!state->enabled_) continue;
+        advanceTime(*state, deltaTime, ended);
+        if (state->weight_ > 0.0f) accumulate(*state, blends);
+    }
+    // Ended clips are stopped only after their last pose is taken, so "once" clips hold it.
+    for (AnimationState* state : ended) stopState(*state);
+    for (const Blend& blend : blends) blend.apply();
+}
+
+void Animation::onEnabled() {
+    if (Engine* engine = Engine::currentOrNull()) system_ = engine->system<AnimationSystem>();
+    if (system_) system_->add(*this);
+    if (playAutomatically_ && !defaultClip_.empty() && !isPlaying()) play();
+}
+
+void Animation::onDisabled() {
+    if (system_) system_->remove(*this);
+}
+
+} // namespace engine
