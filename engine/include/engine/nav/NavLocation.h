@@ -1,0 +1,18 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+namespace engine {
+
+// A point on the navigation mesh and the polygon it lies on. Polygon ids are salted: an id from an older
+// mesh is rejected by the current one, never misread.
+struct NavLocation {
+    glm::vec3 position{0.0f};
+    std::uint32_t polygon = 0;
+
+    bool valid() const { return polygon != 0; }
+};
+
+} // namespace engine

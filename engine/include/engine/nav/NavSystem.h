@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/nav/NavBakeInput.h"
+#include "engine/nav/NavBakeSettings.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/platform/EngineSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class NavMeshAgent;
+
+// The navigation of one engine: the mesh of the active scene, baked from its static geometry when the
+// scene has loaded, and the live agents, moved along their paths after Update by game time.
+class NavSystem final : public EngineSystem {
+public:
+    // Adds a scene's static geometry to a bake's input.
+    using GeometryCollector = std::function<void(const Scene&, NavBakeInput&)>;
+
+    explicit NavSystem(NavBakeSettings settings = {});
+    ~NavSystem() override;
+
+    // The navigation of the current engine, or null when none is running or it was not installed.
+    static NavSystem* current();
+
+    const NavMeshData* mesh() const { return mesh_.get(); }
+    // Replaces the mesh (tools and tests bake their own). Agents find their place on the new one.
+    void setMesh(std::unique_ptr<NavMeshData> mesh);
+    // Counts mesh replacements, so that agents know when their polygons have gone.
+    std::uint64_t meshGeneration() const { return meshGeneration_; }
+
+    NavBakeSettings& settings() { return settings_; }
+    void addGeometryCollector(GeometryCollector collector) { collectors_.push_back(std::move(collector)); }
+    NavBakeInput collectGeometry(const Scene& scene) const;
+    // Bakes the scene's geometry into the mesh; false (logged with the scene's name) if it cannot.
+    bool bake(const Scene& scene);
+
+    void afterUpdate(float deltaTime) override;
+    void sceneLoaded(Scene& scene) override;
+    void sceneUnloading(Scene& scene) override;
+
+    // Called by the agents as they become live and stop being live.
+    void add(NavMeshAgent& agent);
+    void remove(NavMeshAgent& agent);
+    const std::vector<NavMeshAgent*>& agents() const { return agents_; }
+
+private:
+    NavBakeSettings settings_;
+    std::vector<GeometryCollector> collectors_;
+    std::unique_ptr<NavMeshData> mesh_;
+    const Scene* meshScene_ = nullptr;
+    std::uint64_t meshGeneration_ = 0;
+    std::vector<NavMeshAgent*> agents_;
+};
+
+namespace nav {
+// Adds navigation to the engine (the app and the test fixtures call it once, before any scene).
+NavSystem& install(Engine& engine, NavBakeSettings settings = {});
+} // namespace nav
+
+} // namespace engine

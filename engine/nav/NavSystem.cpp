@@ -1,0 +1,82 @@
+#include "engine/nav/NavSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavBake.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace engine {
+
+NavSystem::NavSystem(NavBakeSettings settings) : settings_(settings) {}
+
+NavSystem::~NavSystem() = default;
+
+NavSystem* NavSystem::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->system<NavSystem>() : nullptr;
+}
+
+void NavSystem::setMesh(std::unique_ptr<NavMeshData> mesh) {
+    mesh_ = std::move(mesh);
+    meshScene_ = nullptr;
+    ++meshGeneration_;
+}
+
+NavBakeInput NavSystem::collectGeometry(const Scene& scene) const {
+    NavBakeInput input;
+    for (const GeometryCollector& collect : collectors_) collect(scene, input);
+    return input;
+}
+
+bool NavSystem::bake(const Scene& scene) {
+    const NavBakeInput input = collectGeometry(scene);
+    if (input.empty()) {
+        setMesh(nullptr);
+        return false;
+    }
+    NavBakeResult result = nav::bakeCached(input, settings_);
+    if (!result.mesh) {
+        Log::error("navigation mesh of scene \"" + scene.name() + "\": " + result.error);
+        setMesh(nullptr);
+        return false;
+    }
+    std::ostringstream line;
+    line << "navigation mesh of scene \"" << scene.name() << "\": " << result.mesh->polygonCount() << " polygons, "
+         << (result.fromCache ? "from the bake cache" : "baked") << " in " << result.milliseconds << " ms";
+    Log::debug(line.str());
+    setMesh(std::move(result.mesh));
+    meshScene_ = &scene;
+    return true;
+}
+
+void NavSystem::sceneLoaded(Scene& scene) {
+    if (!scene.isPersistent()) bake(scene);
+}
+
+void NavSystem::sceneUnloading(Scene& scene) {
+    if (&scene == meshScene_) setMesh(nullptr);
+}
+
+void NavSystem::afterUpdate(float deltaTime) {
+    if (!mesh_) return;
+    // Agents run no game code while they move, so the list cannot change under the loop.
+    for (NavMeshAgent* agent : agents_) agent->advance(deltaTime, *mesh_, meshGeneration_);
+}
+
+void NavSystem::add(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+}
+
+void NavSystem::remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+namespace nav {
+NavSystem& install(Engine& engine, NavBakeSettings settings) {
+    return engine.addSystem(std::make_unique<NavSystem>(settings));
+}
+} // namespace nav
+
+} // namespace engine
