@@ -28,7 +28,9 @@ void Button::setTransition(ButtonTransition transition) {
     applyTransition();
 }
 
-bool Button::isPressable() const { return interactable_ && isActiveAndEnabled(); }
+bool Button::isPressable() const {
+    return interactable_ && isActiveAndEnabled();
+}
 
 bool Button::click() {
     if (!isPressable()) return false;
@@ -61,15 +63,21 @@ ButtonState Button::state() const {
 
 glm::vec4 Button::stateColor() const {
     switch (state()) {
-    case ButtonState::Normal: return normalColor;
-    case ButtonState::Highlighted: return highlightedColor;
-    case ButtonState::Pressed: return pressedColor;
-    case ButtonState::Disabled: return disabledColor;
+    case ButtonState::Normal:
+        return normalColor;
+    case ButtonState::Highlighted:
+        return highlightedColor;
+    case ButtonState::Pressed:
+        return pressedColor;
+    case ButtonState::Disabled:
+        return disabledColor;
     }
     return normalColor;
 }
 
-void Button::onEnabled() { applyTransition(); }
+void Button::onEnabled() {
+    applyTransition();
+}
 
 Graphic* Button::shownGraphic() const {
     if (Graphic* target = targetGraphic.get()) return target;

@@ -49,7 +49,8 @@ bool findMethod(std::string_view qualified, MethodTarget& out, std::string& erro
     return true;
 }
 
-bool convertArgument(const std::string& method, ArgKind kind, const Json& value, Json& out, std::string& error) {
+bool convertArgument(const std::string& method, ArgKind kind, const Json& value, Json& out,
+                     std::string& error) {
     if (kind == ArgKind::None) {
         if (!value.is_null()) {
             error = "method " + method + " takes no argument";
@@ -68,7 +69,8 @@ bool convertArgument(const std::string& method, ArgKind kind, const Json& value,
 
 } // namespace
 
-bool ButtonBinding::check(const std::string& method, const Json& value, Json& argumentOut, std::string& error) {
+bool ButtonBinding::check(const std::string& method, const Json& value, Json& argumentOut,
+                          std::string& error) {
     MethodTarget target;
     if (!findMethod(method, target, error)) return false;
     return convertArgument(method, target.argument(), value, argumentOut, error);
@@ -133,7 +135,8 @@ bool FieldCodec<ButtonBinding>::read(ButtonBinding& out, const Json& v, RefResol
     ButtonBinding binding;
     binding.method = method->get<std::string>();
     const auto argument = v.find("argument");
-    if (!ButtonBinding::check(binding.method, argument == v.end() ? Json() : *argument, binding.argument, error))
+    if (!ButtonBinding::check(binding.method, argument == v.end() ? Json() : *argument, binding.argument,
+                              error))
         return false;
     if (!FieldCodec<Handle<GameObject>>::read(binding.target, *target, resolver, error)) {
         error = "\"target\": " + error;

@@ -22,9 +22,13 @@ float Canvas::scaleFactor() const {
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 
-void Canvas::setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
+void Canvas::setScreenSize(glm::vec2 pixels) {
+    screenSize_ = pixels;
+}
 
-UiRect Canvas::rect() const { return {{0.0f, 0.0f}, screenSize_ / scaleFactor()}; }
+UiRect Canvas::rect() const {
+    return {{0.0f, 0.0f}, screenSize_ / scaleFactor()};
+}
 
 void Canvas::onEnabled() {
     if (const UiSystem* system = UiSystem::current()) screenSize_ = system->screenSize();

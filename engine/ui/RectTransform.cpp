@@ -32,6 +32,8 @@ UiRect RectTransform::canvasRect() const {
     return placement ? placement->canvasRect() : UiRect{};
 }
 
-Canvas* RectTransform::canvas() const { return ui_layout::canvasOf(gameObject()); }
+Canvas* RectTransform::canvas() const {
+    return ui_layout::canvasOf(gameObject());
+}
 
 } // namespace engine

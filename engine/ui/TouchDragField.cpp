@@ -19,7 +19,9 @@ void TouchDragField::moveTouch(glm::vec2 screenPoint) {
     addDrag(delta.x, -delta.y);
 }
 
-void TouchDragField::endTouch() { pressed_ = false; }
+void TouchDragField::endTouch() {
+    pressed_ = false;
+}
 
 void TouchDragField::addDrag(float dx, float dy) {
     if (isActiveAndEnabled()) drag_ += glm::vec2(dx, dy);

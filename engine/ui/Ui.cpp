@@ -112,7 +112,9 @@ Button* Ui::hitTest(const SceneManager& scenes, glm::vec2 screenPoint) {
     return hit && hit->button && hit->button->isPressable() ? hit->button : nullptr;
 }
 
-Button* Ui::hitTest(glm::vec2 screenPoint) { return hitTest(Engine::current().scenes(), screenPoint); }
+Button* Ui::hitTest(glm::vec2 screenPoint) {
+    return hitTest(Engine::current().scenes(), screenPoint);
+}
 
 Button* Ui::findByKeyAction(const SceneManager& scenes, std::string_view action) {
     Button* top = nullptr;
@@ -129,9 +131,12 @@ UiDrawList Ui::collectDrawList(const SceneManager& scenes) {
         for (const Graphic* graphic : object.getComponents<Graphic>()) {
             if (!graphic->isActiveAndEnabled()) continue;
             UiDrawRecord record;
-            if (const auto* image = dynamic_cast<const Image*>(graphic)) record = imageRecord(*image);
-            else if (const auto* text = dynamic_cast<const Text*>(graphic)) record = textRecord(*text);
-            else continue;
+            if (const auto* image = dynamic_cast<const Image*>(graphic))
+                record = imageRecord(*image);
+            else if (const auto* text = dynamic_cast<const Text*>(graphic))
+                record = textRecord(*text);
+            else
+                continue;
             record.rect = placement.canvasRect();
             record.scale = canvas.scaleFactor();
             record.color = graphic->shownColor();

@@ -16,7 +16,9 @@ UiRect UiPlacement::canvasRect() const {
 
 namespace ui_layout {
 
-UiPlacement ofCanvas(const Canvas& canvas) { return {canvas.rect(), {0.0f, 0.0f}, {1.0f, 1.0f}}; }
+UiPlacement ofCanvas(const Canvas& canvas) {
+    return {canvas.rect(), {0.0f, 0.0f}, {1.0f, 1.0f}};
+}
 
 UiPlacement ofChild(const UiPlacement& parent, const GameObject& child) {
     UiRect box = parent.rect;

@@ -3,7 +3,6 @@
 #include "engine/ui/UiRect.h"
 
 #include <glm/glm.hpp>
-
 #include <optional>
 
 namespace engine {

@@ -28,7 +28,8 @@ void UiSystem::setScreenSize(glm::vec2 pixels) {
     screenSize_ = pixels;
     // Inactive canvases take the size when they are enabled.
     if (Engine* engine = Engine::currentOrNull())
-        for (Canvas* canvas : engine->scenes().findObjectsOfType<Canvas>()) canvas->setScreenSize(pixels);
+        for (Canvas* canvas : engine->scenes().findObjectsOfType<Canvas>())
+            canvas->setScreenSize(pixels);
 }
 
 PointerTarget UiSystem::pointerDown(int pointer, glm::vec2 screenPoint) {
@@ -93,18 +94,28 @@ void UiSystem::hover(glm::vec2 screenPoint) {
 }
 
 void UiSystem::afterLateUpdate(float) {
-    for (TouchDragField* field : touchFields_) field->endFrame();
+    for (TouchDragField* field : touchFields_)
+        field->endFrame();
 }
 
 void UiSystem::sceneUnloading(Scene&) {
-    for (auto& [pointer, held] : pointers_) release(held);
+    for (auto& [pointer, held] : pointers_)
+        release(held);
     pointers_.clear();
 }
 
-void UiSystem::add(Joystick& joystick) { addOnce(joysticks_, joystick); }
-void UiSystem::remove(Joystick& joystick) { std::erase(joysticks_, &joystick); }
-void UiSystem::add(TouchDragField& field) { addOnce(touchFields_, field); }
-void UiSystem::remove(TouchDragField& field) { std::erase(touchFields_, &field); }
+void UiSystem::add(Joystick& joystick) {
+    addOnce(joysticks_, joystick);
+}
+void UiSystem::remove(Joystick& joystick) {
+    std::erase(joysticks_, &joystick);
+}
+void UiSystem::add(TouchDragField& field) {
+    addOnce(touchFields_, field);
+}
+void UiSystem::remove(TouchDragField& field) {
+    std::erase(touchFields_, &field);
+}
 
 void UiSystem::release(Held& held) {
     if (Button* button = held.button.get()) button->setPressed(false);

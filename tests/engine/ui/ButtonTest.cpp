@@ -1,5 +1,4 @@
 #include "UiTestScene.h"
-
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/TouchDragField.h"
@@ -41,7 +40,9 @@ struct IdResolver final : engine::RefResolver {
         error = "no object with id " + ref.dump();
         return nullptr;
     }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override { return nullptr; }
+    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override {
+        return nullptr;
+    }
 };
 
 class ButtonTest : public ui_test::UiFixture {
@@ -69,8 +70,7 @@ TEST_F(ButtonTest, BindingsFromDataCallTheirMethodsWithTheirArguments) {
     dialog.setActive(false);
     resolver_.ids[8] = &dialog;
     std::string error;
-    ASSERT_TRUE(read(play,
-                     Json::parse(R"([{"target": 7, "method": "UiClickProbe.Ring"},
+    ASSERT_TRUE(read(play, Json::parse(R"([{"target": 7, "method": "UiClickProbe.Ring"},
                                      {"target": 7, "method": "UiClickProbe.SetNumber", "argument": 3},
                                      {"target": 7, "method": "UiClickProbe.SetAmount", "argument": 2},
                                      {"target": 7, "method": "UiClickProbe.SetWord", "argument": "gate"},
@@ -93,7 +93,8 @@ TEST_F(ButtonTest, BadBindingsAreRejectedWhenTheSceneIsRead) {
         const char* data;
         const char* message;
     } cases[] = {
-        {R"({"target": 7, "method": "UiClickProbe.Explode"})", "class UiClickProbe has no method \"Explode\""},
+        {R"({"target": 7, "method": "UiClickProbe.Explode"})",
+         "class UiClickProbe has no method \"Explode\""},
         {R"({"target": 7, "method": "NoSuchClass.Ring"})", "unknown class \"NoSuchClass\""},
         {R"({"target": 7, "method": "Ring"})", "\"Class.Method\""},
         {R"({"target": 7, "method": "UiClickProbe.SetNumber", "argument": "three"})",

@@ -1,5 +1,4 @@
 #include "UiTestScene.h"
-
 #include "engine/reflect/ClassRegistry.h"
 
 #include <cmath>
@@ -16,7 +15,9 @@ struct NullResolver final : engine::RefResolver {
         error = "no objects here";
         return nullptr;
     }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override { return nullptr; }
+    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override {
+        return nullptr;
+    }
 };
 
 TEST_F(ImageTest, FillAmountIsClampedToZeroToOneFromCodeAndFromData) {
@@ -27,8 +28,8 @@ TEST_F(ImageTest, FillAmountIsClampedToZeroToOneFromCodeAndFromData) {
     const struct {
         float given;
         float kept;
-    } cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.35f, 0.35f}, {1.0f, 1.0f}, {1.7f, 1.0f},
-                 {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    } cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.35f, 0.35f},
+                 {1.0f, 1.0f},  {1.7f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& c : cases) {
         image.setFillAmount(c.given);
         EXPECT_FLOAT_EQ(image.fillAmount(), c.kept) << "set " << c.given;
@@ -66,7 +67,8 @@ TEST_F(ImageTest, DrawListCarriesKindsFillsTintAndOrder) {
     EXPECT_EQ(list.records[2].color, play.disabledColor) << "a disabled button shows its disabled tint";
     EXPECT_EQ(list.records[3].kind, engine::UiDrawKind::Texture);
     EXPECT_EQ(list.records[3].resource, "TorchRT");
-    for (std::size_t i = 1; i < list.records.size(); ++i) EXPECT_GT(list.records[i].z, list.records[i - 1].z);
+    for (std::size_t i = 1; i < list.records.size(); ++i)
+        EXPECT_GT(list.records[i].z, list.records[i - 1].z);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "support/EngineFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
+#include "support/EngineFixture.h"
 
 namespace ui_test {
 

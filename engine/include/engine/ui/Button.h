@@ -7,7 +7,6 @@
 #include "engine/ui/Graphic.h"
 
 #include <glm/glm.hpp>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +17,8 @@ enum class ButtonTransition { None, ColorTint };
 enum class ButtonState { Normal, Highlighted, Pressed, Disabled };
 
 template <> struct EnumNames<ButtonTransition> {
-    static constexpr std::pair<ButtonTransition, const char*> names[] = {{ButtonTransition::None, "None"},
-                                                                         {ButtonTransition::ColorTint, "ColorTint"}};
+    static constexpr std::pair<ButtonTransition, const char*> names[] = {
+        {ButtonTransition::None, "None"}, {ButtonTransition::ColorTint, "ColorTint"}};
 };
 
 // A pressable element. A click runs the `onClick` bindings in order, but only while the button is enabled

@@ -32,8 +32,8 @@ public:
     // written as the layouts write it: x0..x1 by y0..y1 in the parent.
     void setTopLeftRect(UiRect rect);
 
-    // This element's rect in its canvas's reference pixels, scales applied; a zero rect when the object is not
-    // under a canvas.
+    // This element's rect in its canvas's reference pixels, scales applied; a zero rect when the object is
+    // not under a canvas.
     UiRect canvasRect() const;
     // The canvas this element draws on: the nearest ancestor (or itself) with a Canvas component.
     Canvas* canvas() const;

@@ -3,7 +3,6 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <glm/glm.hpp>
-
 #include <optional>
 #include <string_view>
 #include <vector>

@@ -4,7 +4,6 @@
 #include "engine/scene/Handle.h"
 
 #include <glm/glm.hpp>
-
 #include <map>
 #include <vector>
 

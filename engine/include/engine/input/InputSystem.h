@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/input/InputMapper.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/EngineSystem.h"
+
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class FirstPersonController;
+
+// Hands each frame's input to the UI at the start of the frame, before the fixed steps: pointers press
+// buttons and drag joysticks and look fields, the move goes to every joystick no finger holds, the look
+// drag to every touch-drag field, and a pressed action presses the topmost button on screen bound to it.
+// After Update (where the game feeds the look input) it moves and turns the first-person controllers.
+class InputSystem final : public EngineSystem {
+public:
+    // The input system of the current engine, or null when none runs or it was not installed.
+    static InputSystem* current();
+
+    InputMapper& mapper() { return mapper_; }
+    // What this frame brought (the window reads "fullscreen" here).
+    const InputState& frame() const { return frame_; }
+
+    // Called at the start of every frame by the engine.
+    void beginFrame(float unscaledDeltaTime);
+    void afterUpdate(float deltaTime) override;
+
+    void add(FirstPersonController& controller);
+    void remove(FirstPersonController& controller);
+
+private:
+    void applyPointers();
+
+    InputMapper mapper_;
+    InputState frame_;
+    std::vector<FirstPersonController*> controllers_;
+};
+
+namespace input {
+// Adds the input system (and the UI system it feeds, if missing) to the engine and hooks it to the frame
+// start; returns the one already there if called again.
+InputSystem& install(Engine& engine);
+} // namespace input
+
+} // namespace engine
