@@ -1,0 +1,167 @@
+#pragma once
+
+namespace engine::render::shaders {
+
+// Lit surfaces. One instance per draw: its model matrix, colour and emission come per instance. Light is
+// summed in linear space, fogged by distance and encoded to sRGB at the end, so the default framebuffer
+// needs no sRGB format (the offscreen and Xvfb drivers do not always offer one).
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec3 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 linear = mat3(model);
+    // The inverse transpose of rotation x scale, without a matrix inverse per vertex.
+    vec3 inverseScaleSquared = 1.0 / vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+    vNormal = linear * (aNormal * inverseScaleSquared);
+    vWorld = world.xyz;
+    vColor = iColor;
+    vEmission = iEmission;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+const int MAX_POINTS = 8;
+const int MAX_SPOTS = 4;
+in vec3 vWorld;
+in vec3 vNormal;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[MAX_POINTS];
+uniform vec3 uPointColor[MAX_POINTS];
+uniform int uSpotCount;
+uniform vec4 uSpotPositionRange[MAX_SPOTS];
+uniform vec4 uSpotDirectionOuter[MAX_SPOTS];
+uniform vec4 uSpotColorInner[MAX_SPOTS];
+out vec4 fragColor;
+
+// Inverse-square falloff, windowed to reach zero at the light's range.
+float attenuation(float distance, float range) {
+    float ratio = distance / range;
+    float window = clamp(1.0 - ratio * ratio * ratio * ratio, 0.0, 1.0);
+    return window * window / (1.0 + distance * distance);
+}
+
+void main() {
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+        float distance = length(toLight);
+        float facing = max(dot(normal, toLight / distance), 0.0);
+        light += uPointColor[i] * facing * attenuation(distance, uPointPositionRange[i].w);
+    }
+    for (int i = 0; i < uSpotCount; ++i) {
+        vec3 toLight = uSpotPositionRange[i].xyz - vWorld;
+        float distance = length(toLight);
+        vec3 direction = toLight / distance;
+        float cone = smoothstep(uSpotDirectionOuter[i].w, uSpotColorInner[i].w, dot(-direction, uSpotDirectionOuter[i].xyz));
+        float facing = max(dot(normal, direction), 0.0);
+        light += uSpotColorInner[i].rgb * facing * cone * attenuation(distance, uSpotPositionRange[i].w);
+    }
+    vec3 color = vColor.rgb * light + vEmission;
+    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    color = mix(color, uFogColor, fog);
+    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+}
+)";
+
+// Particles: camera-facing round dots, four corners from gl_VertexID, one instance per particle.
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec4 iPositionSize;
+layout(location = 1) in vec4 iColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out float vDistance;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vec4 eye = uView * vec4(iPositionSize.xyz, 1.0);
+    eye.xy += corner * iPositionSize.w * 0.5;
+    vCorner = corner;
+    vColor = iColor;
+    vDistance = length(eye.xyz);
+    gl_Position = uProjection * eye;
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in float vDistance;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.6, 1.0, length(vCorner));
+    if (edge <= 0.0) discard;
+    float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    vec3 color = mix(vColor.rgb, uFogColor, fog);
+    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a * edge);
+}
+)";
+
+// The UI: screen-pixel quads. aStyle.x picks the look (0 solid, 1 sprite, 2 glyph), aStyle.y is the radial
+// fill amount (1 or more: whole), aStyle.zw the point's place in its rectangle for the radial fill.
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aStyle;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec2 vStyle;
+out vec2 vLocal;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vStyle = aStyle.xy;
+    vLocal = aStyle.zw;
+    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in vec2 vStyle;
+in vec2 vLocal;
+uniform sampler2D uSprite;
+uniform sampler2D uFont;
+out vec4 fragColor;
+const float TAU = 6.28318530718;
+void main() {
+    if (vStyle.y < 1.0) {
+        vec2 fromCentre = vLocal - vec2(0.5);
+        float clockwiseFromTop = atan(fromCentre.x, -fromCentre.y);
+        if (clockwiseFromTop < 0.0) clockwiseFromTop += TAU;
+        if (clockwiseFromTop > vStyle.y * TAU) discard;
+    }
+    vec4 color = vColor;
+    if (vStyle.x > 1.5) color.a *= texture(uFont, vUv).r;
+    else if (vStyle.x > 0.5) color *= texture(uSprite, vUv);
+    fragColor = color;
+}
+)";
+
+} // namespace engine::render::shaders
