@@ -1,0 +1,85 @@
+#include "physics/TriggerTracker.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+enum class Message { Enter, Stay, Exit };
+
+void tell(GameObject& object, Message message, Collider& other) {
+    if (object.isDestroyed() || !object.activeInHierarchy()) return;
+    for (Behaviour* behaviour : object.getComponents<Behaviour>()) {
+        switch (message) {
+        case Message::Enter: behaviour->OnTriggerEnter(other); break;
+        case Message::Stay: behaviour->OnTriggerStay(other); break;
+        case Message::Exit: behaviour->OnTriggerExit(other); break;
+        }
+    }
+}
+
+void deliver(const TriggerTracker::Pair& pair, Message message) {
+    Collider* trigger = pair.trigger.get();
+    Collider* other = pair.other.get();
+    if (!trigger || !other) return;
+    tell(trigger->gameObject(), message, *other);
+    if (pair.trigger.get() && pair.other.get()) tell(other->gameObject(), message, *trigger);
+}
+
+bool touches(const TriggerTracker::Pair& pair, const Collider& collider) {
+    return pair.trigger.id() == collider.id() || pair.other.id() == collider.id();
+}
+
+} // namespace
+
+bool TriggerTracker::Pair::operator==(const Pair& p) const {
+    return (trigger.id() == p.trigger.id() && other.id() == p.other.id()) ||
+           (trigger.id() == p.other.id() && other.id() == p.trigger.id());
+}
+
+bool TriggerTracker::tracks(const Pair& pair) const {
+    return std::find(pairs_.begin(), pairs_.end(), pair) != pairs_.end();
+}
+
+void TriggerTracker::update(std::vector<Pair> overlaps) {
+    std::vector<Pair> exits, enters;
+    for (const Pair& pair : pairs_)
+        if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end()) exits.push_back(pair);
+    for (const Pair& pair : overlaps)
+        if (!tracks(pair)) enters.push_back(pair);
+    pairs_ = overlaps;
+
+    // A message may switch colliders off, which ends their pairs at once: later messages of this step
+    // go only to pairs still tracked.
+    for (const Pair& pair : exits) deliver(pair, Message::Exit);
+    for (const Pair& pair : enters)
+        if (tracks(pair)) deliver(pair, Message::Enter);
+    for (const Pair& pair : overlaps)
+        if (tracks(pair)) deliver(pair, Message::Stay);
+}
+
+std::vector<TriggerTracker::Pair> TriggerTracker::take(const Collider& collider) {
+    std::vector<Pair> ended;
+    for (const Pair& pair : pairs_)
+        if (touches(pair, collider)) ended.push_back(pair);
+    std::erase_if(pairs_, [&](const Pair& pair) { return touches(pair, collider); });
+    return ended;
+}
+
+void TriggerTracker::deliverExits(const std::vector<Pair>& ended) {
+    for (const Pair& pair : ended) deliver(pair, Message::Exit);
+}
+
+void TriggerTracker::forget(const Scene& scene) {
+    std::erase_if(pairs_, [&](const Pair& pair) {
+        Collider* trigger = pair.trigger.get();
+        Collider* other = pair.other.get();
+        return !trigger || !other || &trigger->gameObject().scene() == &scene || &other->gameObject().scene() == &scene;
+    });
+}
+
+} // namespace engine
