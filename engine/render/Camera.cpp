@@ -4,10 +4,9 @@
 #include "engine/render/RenderModelSystem.h"
 #include "engine/scene/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -34,15 +33,22 @@ const ClassTable<Camera> cameraTable("Camera", [](auto& t) {
 
 } // namespace
 
-void Camera::setFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView); }
+void Camera::setFieldOfView(float degrees) {
+    fieldOfView_ = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
+}
 
-void Camera::setNearClipPlane(float distance) { nearClipPlane_ = std::max(distance, kMinClipDistance); }
+void Camera::setNearClipPlane(float distance) {
+    nearClipPlane_ = std::max(distance, kMinClipDistance);
+}
 
-void Camera::setFarClipPlane(float distance) { farClipPlane_ = std::max(distance, kMinClipDistance); }
+void Camera::setFarClipPlane(float distance) {
+    farClipPlane_ = std::max(distance, kMinClipDistance);
+}
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& pose = transform();
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), pose.position()) * glm::mat4_cast(pose.rotation());
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), pose.position()) * glm::mat4_cast(pose.rotation());
     return kMirrorZ * glm::inverse(cameraToWorld);
 }
 

@@ -4,9 +4,8 @@
 #include "engine/render/RenderModelSystem.h"
 #include "engine/scene/Transform.h"
 
-#include <glm/gtc/constants.hpp>
-
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace engine {
 
@@ -24,11 +23,13 @@ const ClassTable<CameraShake> cameraShakeTable("CameraShake", [](auto& t) {
 // an axis never leaves [-1, 1].
 float wobble(float cycles, float rate, float phase) {
     const float turn = glm::two_pi<float>();
-    return 0.6f * std::sin(turn * cycles * rate + phase) + 0.4f * std::sin(turn * cycles * rate * 2.3f + phase * 1.7f);
+    return 0.6f * std::sin(turn * cycles * rate + phase) +
+           0.4f * std::sin(turn * cycles * rate * 2.3f + phase * 1.7f);
 }
 
 glm::vec3 wobble3(float cycles, glm::vec3 rates, glm::vec3 phases) {
-    return {wobble(cycles, rates.x, phases.x), wobble(cycles, rates.y, phases.y), wobble(cycles, rates.z, phases.z)};
+    return {wobble(cycles, rates.x, phases.x), wobble(cycles, rates.y, phases.y),
+            wobble(cycles, rates.z, phases.z)};
 }
 
 } // namespace
@@ -46,11 +47,10 @@ glm::vec3 CameraShake::rotationOffsetDegrees() const {
 void CameraShake::removeOffset() {
     if (!applied_) return;
     applied_ = false;
+    // Whatever else placed the camera after the shake did (a console command between frames) is kept.
     Transform& pose = transform();
-    // Something else placed the camera after the shake did (a console command between frames): keep that.
-    if (pose.localPosition() != shakenPosition_ || pose.localRotation() != shakenRotation_) return;
-    pose.setLocalPosition(restPosition_);
-    pose.setLocalRotation(restRotation_);
+    if (pose.localPosition() == shakenPosition_) pose.setLocalPosition(restPosition_);
+    if (pose.localRotation() == shakenRotation_) pose.setLocalRotation(restRotation_);
 }
 
 bool CameraShake::applyOffset(float deltaTime) {
@@ -60,10 +60,11 @@ bool CameraShake::applyOffset(float deltaTime) {
     Transform& pose = transform();
     restPosition_ = pose.localPosition();
     restRotation_ = pose.localRotation();
-    shakenPosition_ = restPosition_ + positionOffset();
-    shakenRotation_ = restRotation_ * glm::quat(glm::radians(rotationOffsetDegrees()));
-    pose.setLocalPosition(shakenPosition_);
-    pose.setLocalRotation(shakenRotation_);
+    pose.setLocalPosition(restPosition_ + positionOffset());
+    pose.setLocalRotation(restRotation_ * glm::quat(glm::radians(rotationOffsetDegrees())));
+    // Read back what the transform kept (it normalises rotations), so the check on removal compares alike.
+    shakenPosition_ = pose.localPosition();
+    shakenRotation_ = pose.localRotation();
     applied_ = true;
     return true;
 }

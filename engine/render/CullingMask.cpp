@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kExpected = "expected a layer bit mask (a number, -1 for every layer) or a list of layer names";
+constexpr const char* kExpected =
+    "expected a layer bit mask (a number, -1 for every layer) or a list of layer names";
 
 bool readBits(CullingMask& out, const Json& v, std::string& error) {
     if (!v.is_number_integer()) {

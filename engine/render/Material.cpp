@@ -11,8 +11,10 @@ void Material::setColor(std::string_view name, glm::vec4 color) {
     }
     auto found = std::find_if(properties_.begin(), properties_.end(),
                               [name](const auto& property) { return property.first == name; });
-    if (found != properties_.end()) found->second = color;
-    else properties_.emplace_back(std::string(name), color);
+    if (found != properties_.end())
+        found->second = color;
+    else
+        properties_.emplace_back(std::string(name), color);
 }
 
 const glm::vec4* Material::find(std::string_view name) const {
@@ -27,7 +29,9 @@ glm::vec4 Material::getColor(std::string_view name) const {
     return value ? *value : glm::vec4(0.0f);
 }
 
-bool Material::hasColor(std::string_view name) const { return find(name) != nullptr; }
+bool Material::hasColor(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 glm::vec4 Material::emissionColor() const {
     const glm::vec4* value = find(kEmissionColor);
@@ -43,7 +47,8 @@ bool readColor(glm::vec4& out, const Json& v, std::string& error) {
         error = "expected a colour of 3 or 4 numbers";
         return false;
     }
-    out = glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f);
+    out = glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                    v.size() == 4 ? v[3].get<float>() : 1.0f);
     return true;
 }
 
@@ -57,7 +62,8 @@ bool readEntry(Material& out, const std::string& key, const Json& value, std::st
         return true;
     }
     if (key != "color" && !key.starts_with('_')) {
-        error = "unknown material key \"" + key + "\" (expected \"color\", \"texture\" or a \"_Name\" colour)";
+        error =
+            "unknown material key \"" + key + "\" (expected \"color\", \"texture\" or a \"_Name\" colour)";
         return false;
     }
     glm::vec4 color;
@@ -86,7 +92,8 @@ bool FieldCodec<Material>::read(Material& out, const Json& v, RefResolver&, std:
 Json FieldCodec<Material>::write(const Material& v) {
     Json out = Json::object();
     out["color"] = VectorCodec<4>::write(v.color());
-    for (const auto& [name, color] : v.colorProperties()) out[name] = VectorCodec<4>::write(color);
+    for (const auto& [name, color] : v.colorProperties())
+        out[name] = VectorCodec<4>::write(color);
     if (!v.texture().empty()) out["texture"] = v.texture();
     return out;
 }

@@ -18,7 +18,8 @@ bool staysInAssets(const std::string& file) {
 
 bool FieldCodec<MeshRef>::read(MeshRef& out, const Json& v, RefResolver&, std::string& error) {
     if (!v.is_string() || v.get<std::string>().empty()) {
-        error = "expected a mesh: \"box\", \"sphere\", \"capsule\", \"cylinder\", \"plane\", \"quad\" or a mesh file name";
+        error = "expected a mesh: \"box\", \"sphere\", \"capsule\", \"cylinder\", \"plane\", \"quad\" or a "
+                "mesh file name";
         return false;
     }
     const std::string name = v.get<std::string>();

@@ -4,10 +4,9 @@
 #include "engine/render/RenderModelSystem.h"
 #include "engine/scene/Transform.h"
 
-#include <glm/gtc/constants.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace engine {
 
@@ -47,7 +46,9 @@ glm::vec3 randomDirection(std::minstd_rand& random) {
 
 ParticleBurst::ParticleBurst() : random_(nextSeed()) {}
 
-void ParticleBurst::setCount(int count) { count_ = std::clamp(count, 0, kMaxCount); }
+void ParticleBurst::setCount(int count) {
+    count_ = std::clamp(count, 0, kMaxCount);
+}
 
 void ParticleBurst::play() {
     pendingPlay_ = false;
@@ -55,7 +56,8 @@ void ParticleBurst::play() {
     const glm::vec3 origin = transform().position();
     particles_.reserve(particles_.size() + std::size_t(count_));
     for (int i = 0; i < count_; ++i)
-        particles_.push_back({origin, randomDirection(random_) * speed_ * speedShare(random_), color_, size_, 0.0f});
+        particles_.push_back(
+            {origin, randomDirection(random_) * speed_ * speedShare(random_), color_, size_, 0.0f});
 }
 
 void ParticleBurst::advance(float deltaTime) {

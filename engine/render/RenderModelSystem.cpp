@@ -19,7 +19,8 @@ RenderModelSystem* RenderModelSystem::current() {
 }
 
 void RenderModelSystem::afterUpdate(float deltaTime) {
-    for (ParticleBurst* burst : bursts_.items()) burst->advance(deltaTime);
+    for (ParticleBurst* burst : bursts_.items())
+        burst->advance(deltaTime);
 }
 
 void RenderModelSystem::afterLateUpdate(float deltaTime) {
@@ -27,11 +28,13 @@ void RenderModelSystem::afterLateUpdate(float deltaTime) {
     for (CameraShake* shake : shakes_.items())
         if (!shake->applyOffset(deltaTime)) finished.push_back(shake);
     // Switching off leaves the list, so it waits until the walk is over.
-    for (CameraShake* shake : finished) shake->setEnabled(false);
+    for (CameraShake* shake : finished)
+        shake->setEnabled(false);
 }
 
 void RenderModelSystem::frameStarted() {
-    for (CameraShake* shake : shakes_.items()) shake->removeOffset();
+    for (CameraShake* shake : shakes_.items())
+        shake->removeOffset();
 }
 
 void RenderModelSystem::add(Camera& camera) {

@@ -3,7 +3,6 @@
 #include "support/EngineFixture.h"
 
 #include <glm/gtc/quaternion.hpp>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,14 +125,18 @@ TEST_F(CameraModelTest, CullingMaskReadsBitsOrLayerNames) {
             error = "no references here";
             return nullptr;
         }
-        std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override { return nullptr; }
+        std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override {
+            return nullptr;
+        }
     } resolver;
     for (const Case& c : cases) {
         Camera& cam = camera("Cam", 0.0f);
         std::string error;
         EXPECT_EQ(field->read(cam, engine::Json::parse(c.data), resolver, error), c.ok) << c.data;
-        if (c.ok) EXPECT_EQ(cam.cullingMask().bits, c.bits) << c.data;
-        else EXPECT_FALSE(error.empty()) << c.data;
+        if (c.ok)
+            EXPECT_EQ(cam.cullingMask().bits, c.bits) << c.data;
+        else
+            EXPECT_FALSE(error.empty()) << c.data;
     }
     std::string error;
     Camera& cam = camera("Cam", 0.0f);
@@ -185,7 +188,8 @@ TEST_F(CameraShakeTest, ShakesOnlyWhileSwitchedOnAndRestoresTheRestPose) {
 TEST_F(CameraShakeTest, GameMovesTheRestPoseWhileShaking) {
     shake_.setEnabled(true);
     step(3);
-    engine_->onFrameStart([this] { EXPECT_TRUE(atRest()) << "the game's frame sees the camera where it put it"; });
+    engine_->onFrameStart(
+        [this] { EXPECT_TRUE(atRest()) << "the game's frame sees the camera where it put it"; });
     step(2);
     rest_ = {2, 1.6f, 0};
     shake_.transform().setLocalPosition(rest_);

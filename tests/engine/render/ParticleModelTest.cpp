@@ -1,4 +1,6 @@
 #include "engine/render/RenderModelSystem.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -31,7 +33,8 @@ TEST_F(ParticleModelTest, BurstFiresOnItsOwnFliesOutFadesAndExpires) {
     EXPECT_FALSE(effect.isAlive());
     step();
     ASSERT_EQ(effect.particles().size(), 40u) << "fires with the settings given in its first frame";
-    for (const auto& particle : effect.particles()) EXPECT_EQ(particle.position, origin);
+    for (const auto& particle : effect.particles())
+        EXPECT_EQ(particle.position, origin);
 
     stepSeconds(0.5f);
     ASSERT_EQ(effect.particles().size(), 40u);
@@ -44,7 +47,20 @@ TEST_F(ParticleModelTest, BurstFiresOnItsOwnFliesOutFadesAndExpires) {
 
     stepSeconds(0.55f);
     EXPECT_FALSE(effect.isAlive());
-    EXPECT_EQ(engine_->system<engine::RenderModelSystem>()->particleBursts(), std::vector<ParticleBurst*>{&effect});
+    EXPECT_EQ(engine_->system<engine::RenderModelSystem>()->particleBursts(),
+              std::vector<ParticleBurst*>{&effect});
+}
+
+TEST_F(ParticleModelTest, TemplateBurstFiresWhereItIsCreatedWithItsDataSettings) {
+    const engine::Prefab dust("Dust", "Dust.json", engine::Json::parse(R"({"name": "Dust", "components": [
+        {"type": "ParticleBurst", "count": 12, "lifetime": 2, "color": [0.5, 0.5, 0.5, 1], "gravity": 0}]})"));
+    engine::GameObject* created = engine_->scenes().instantiate(dust, {4, 0, 1}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(created, nullptr);
+    step();
+    const auto& particles = created->getComponent<ParticleBurst>()->particles();
+    ASSERT_EQ(particles.size(), 12u);
+    EXPECT_EQ(particles.front().position, glm::vec3(4, 0, 1));
+    EXPECT_EQ(particles.front().color, glm::vec4(0.5f, 0.5f, 0.5f, 1));
 }
 
 TEST_F(ParticleModelTest, GravityPullsDownAndPausedTimeFreezes) {

@@ -1,5 +1,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,19 @@ TEST_F(RendererModelTest, MeshAndMaterialsComeFromSceneData) {
     }
     EXPECT_EQ(copy.mesh(), renderer.mesh());
     EXPECT_EQ(copy.materials(), renderer.materials());
+}
+
+TEST_F(RendererModelTest, TemplateRendererJoinsTheModelWithItsMaterials) {
+    const engine::Prefab glow("Glow", "Glow.json", Json::parse(R"({"name": "Glow", "layer": 0, "components": [
+        {"type": "MeshRenderer", "mesh": "quad", "materials": [{"color": [0, 180, 0, 1], "_EmissionColor": [0, 180, 0, 1]}]},
+        {"type": "Light", "enabled": false}]})"));
+    engine::GameObject* created = engine_->scenes().instantiate(glow, {0, 1, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(created, nullptr);
+    auto* renderer = created->getComponent<MeshRenderer>();
+    EXPECT_EQ(system_.renderers(), std::vector<MeshRenderer*>{renderer});
+    EXPECT_EQ(renderer->mesh().shape, MeshShape::Quad);
+    EXPECT_EQ(renderer->material().emissionColor(), glm::vec4(0, 180, 0, 1));
+    EXPECT_TRUE(system_.lights().empty()) << "a disabled light is not live";
 }
 
 TEST_F(RendererModelTest, BrokenRendererDataIsRefusedWithTheReason) {

@@ -3,10 +3,10 @@
 #include "engine/render/CullingMask.h"
 #include "engine/scene/Component.h"
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -60,7 +60,8 @@ public:
     Ray screenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const;
 
     // The camera that draws the screen: of the live cameras (enabled, on an active object) without a target
-    // texture, the one with the greatest depth; of equal depths, the one enabled last. Null if none.
+    // texture, the one with the greatest depth; of equal depths, the one enabled last. Null if none (or if
+    // the render model is not installed: cameras are known through it).
     static Camera* active();
     // Every live camera, screen and texture ones alike, by increasing depth (the order they draw in).
     static std::vector<Camera*> allEnabled();

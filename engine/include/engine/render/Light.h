@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
-
 #include <utility>
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include "engine/reflect/FieldCodec.h"
 
 #include <glm/glm.hpp>
-
 #include <string>
 #include <string_view>
 #include <utility>

@@ -11,8 +11,8 @@ enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane, Quad, File };
 
 template <> struct EnumNames<MeshShape> {
     static constexpr std::pair<MeshShape, const char*> names[] = {
-        {MeshShape::Box, "box"},       {MeshShape::Sphere, "sphere"}, {MeshShape::Capsule, "capsule"},
-        {MeshShape::Cylinder, "cylinder"}, {MeshShape::Plane, "plane"}, {MeshShape::Quad, "quad"},
+        {MeshShape::Box, "box"},           {MeshShape::Sphere, "sphere"}, {MeshShape::Capsule, "capsule"},
+        {MeshShape::Cylinder, "cylinder"}, {MeshShape::Plane, "plane"},   {MeshShape::Quad, "quad"},
         {MeshShape::File, "file"}};
 };
 

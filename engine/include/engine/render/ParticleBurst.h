@@ -2,9 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <random>
 #include <vector>
 
