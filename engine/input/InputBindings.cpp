@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
