@@ -11,3 +11,5 @@ class Engine;
 // console commands they bring.
 void installPlatform(engine::Engine& engine, const LaunchOptions& options);
 void installConsoleCommands(engine::Console& console, engine::Engine& engine);
+// Stops what installPlatform started that outlives a frame (the ad networks' threads).
+void shutdownPlatform();

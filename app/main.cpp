@@ -111,8 +111,11 @@ int main(int argc, char** argv) {
     }
     if (!engine.scenes().loadSceneNow(index)) {
         std::cerr << "hushed-house: scene \"" << first << "\" could not start (see the errors above)\n";
+        shutdownPlatform();
         return 1;
     }
-    if (!options.console.empty()) return runConsole(engine, options);
-    return runHeadless(engine, options);
+    int status = options.console.empty() ? runHeadless(engine, options) : runConsole(engine, options);
+    engine.scenes().unloadAll();
+    shutdownPlatform();
+    return status;
 }
