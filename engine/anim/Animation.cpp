@@ -39,8 +39,12 @@ struct Animation::Blend {
         const float share = weight / totalWeight;
         switch (property) {
         case AnimatedProperty::LocalPosition:
-        case AnimatedProperty::LocalScale: vector = glm::mix(vector, track.sampleVector(time), share); break;
-        case AnimatedProperty::LocalRotation: rotation = glm::slerp(rotation, track.sampleRotation(time), share); break;
+        case AnimatedProperty::LocalScale:
+            vector = glm::mix(vector, track.sampleVector(time), share);
+            break;
+        case AnimatedProperty::LocalRotation:
+            rotation = glm::slerp(rotation, track.sampleRotation(time), share);
+            break;
         case AnimatedProperty::Active:
             if (weight > activeWeight) {
                 activeWeight = weight;
@@ -52,9 +56,15 @@ struct Animation::Blend {
 
     void apply() const {
         switch (property) {
-        case AnimatedProperty::LocalPosition: target->setLocalPosition(vector); break;
-        case AnimatedProperty::LocalRotation: target->setLocalRotation(rotation); break;
-        case AnimatedProperty::LocalScale: target->setLocalScale(vector); break;
+        case AnimatedProperty::LocalPosition:
+            target->setLocalPosition(vector);
+            break;
+        case AnimatedProperty::LocalRotation:
+            target->setLocalRotation(rotation);
+            break;
+        case AnimatedProperty::LocalScale:
+            target->setLocalScale(vector);
+            break;
         case AnimatedProperty::Active:
             if (target->gameObject().activeSelf() != active) target->gameObject().setActive(active);
             break;
@@ -74,13 +84,15 @@ float AnimationState::sampleTime() const {
 
 std::vector<AnimationClip> Animation::clips() const {
     std::vector<AnimationClip> clips;
-    for (const auto& state : states_) clips.push_back(state->clip());
+    for (const auto& state : states_)
+        clips.push_back(state->clip());
     return clips;
 }
 
 void Animation::setClips(std::vector<AnimationClip> clips) {
     states_.clear();
-    for (auto& clip : clips) addClip(std::move(clip));
+    for (auto& clip : clips)
+        addClip(std::move(clip));
 }
 
 void Animation::addClip(AnimationClip clip) {
@@ -154,7 +166,8 @@ void Animation::stop(std::string_view name) {
 }
 
 void Animation::stop() {
-    for (auto& state : states_) stopState(*state);
+    for (auto& state : states_)
+        stopState(*state);
 }
 
 bool Animation::isPlaying(std::string_view name) const {
@@ -205,8 +218,8 @@ Transform* Animation::target(AnimationState& state, std::size_t track) {
     slot.transform = findBelow(path);
     if (!slot.transform && !slot.reportedMissing) {
         slot.reportedMissing = true;
-        Log::warning("Animation on " + gameObject().path() + ": clip \"" + state.name() + "\" animates \"" + path +
-                     "\", which is not an object below it");
+        Log::warning("Animation on " + gameObject().path() + ": clip \"" + state.name() + "\" animates \"" +
+                     path + "\", which is not an object below it");
     }
     return slot.transform.get();
 }
@@ -234,8 +247,10 @@ void Animation::advance(float deltaTime) {
         if (state->weight_ > 0.0f) accumulate(*state, blends);
     }
     // Ended clips are stopped only after their last pose is taken, so "once" clips hold it.
-    for (AnimationState* state : ended) stopState(*state);
-    for (const Blend& blend : blends) blend.apply();
+    for (AnimationState* state : ended)
+        stopState(*state);
+    for (const Blend& blend : blends)
+        blend.apply();
 }
 
 void Animation::onEnabled() {

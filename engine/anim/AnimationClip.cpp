@@ -31,8 +31,10 @@ KeySpan locate(const std::vector<Keyframe>& keys, float time) {
 
 bool readKeyValue(AnimatedProperty property, const Json& v, glm::vec3& out, std::string& error) {
     if (property != AnimatedProperty::Active) return VectorCodec<3>::read(out, v, error);
-    if (v.is_boolean()) out.x = v.get<bool>() ? 1.0f : 0.0f;
-    else if (v.is_number()) out.x = v.get<float>() != 0.0f ? 1.0f : 0.0f;
+    if (v.is_boolean())
+        out.x = v.get<bool>() ? 1.0f : 0.0f;
+    else if (v.is_number())
+        out.x = v.get<float>() != 0.0f ? 1.0f : 0.0f;
     else {
         error = "expected true or false";
         return false;
@@ -114,7 +116,8 @@ void AnimationClip::addKey(AnimationTrack& track, float time, glm::vec3 value) {
     track.keys.insert(at, key);
 }
 
-bool FieldCodec<AnimationClip>::read(AnimationClip& out, const Json& v, RefResolver& resolver, std::string& error) {
+bool FieldCodec<AnimationClip>::read(AnimationClip& out, const Json& v, RefResolver& resolver,
+                                     std::string& error) {
     AnimationClip clip;
     if (v.is_string()) {
         clip.name = v.get<std::string>();
@@ -155,7 +158,7 @@ Json FieldCodec<AnimationClip>::write(const AnimationClip& clip) {
         Json keys = Json::array();
         for (const auto& key : track.keys) {
             Json value = track.property == AnimatedProperty::Active ? Json(key.value.x != 0.0f)
-                                                                      : VectorCodec<3>::write(key.value);
+                                                                    : VectorCodec<3>::write(key.value);
             keys.push_back(Json::array({key.time, value}));
         }
         tracks.push_back({{"path", track.path},

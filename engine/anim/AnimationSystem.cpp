@@ -19,10 +19,14 @@ void AnimationSystem::add(Animation& animation) {
     if (std::find(live_.begin(), live_.end(), &animation) == live_.end()) live_.push_back(&animation);
 }
 
-void AnimationSystem::remove(Animation& animation) { std::erase(live_, &animation); }
+void AnimationSystem::remove(Animation& animation) {
+    std::erase(live_, &animation);
+}
 
 namespace anim {
-void install(Engine& engine) { engine.addSystem(std::make_unique<AnimationSystem>()); }
+void install(Engine& engine) {
+    engine.addSystem(std::make_unique<AnimationSystem>());
+}
 } // namespace anim
 
 } // namespace engine

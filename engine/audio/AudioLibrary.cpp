@@ -29,7 +29,8 @@ std::filesystem::path executableDirectory() {
 // level above) its executable.
 std::filesystem::path defaultRoot() {
     std::error_code ignored;
-    const auto sourceTree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    const auto sourceTree =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
     if (std::filesystem::is_directory(sourceTree, ignored)) return sourceTree;
     const auto besideExecutable = executableDirectory() / "assets";
     if (std::filesystem::is_directory(besideExecutable, ignored)) return besideExecutable;
@@ -51,8 +52,8 @@ std::filesystem::path AudioLibrary::root() {
 bool AudioLibrary::isValidName(std::string_view name) {
     return !name.empty() && name.size() <= 128 && name.find_first_not_of(' ') != std::string_view::npos &&
            std::all_of(name.begin(), name.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                      c == '_' || c == '-';
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == ' ' || c == '_' || c == '-';
            });
 }
 
@@ -60,7 +61,8 @@ AudioClipRef AudioLibrary::find(std::string_view name, std::string& error) {
     auto& clips = state().clips;
     if (auto known = clips.find(name); known != clips.end()) return known->second;
     if (!isValidName(name)) {
-        error = "sound \"" + std::string(name) + "\": not a sound name (letters, digits, spaces, '_' and '-')";
+        error =
+            "sound \"" + std::string(name) + "\": not a sound name (letters, digits, spaces, '_' and '-')";
         return nullptr;
     }
     const auto file = root() / "sounds" / (std::string(name) + ".wav");
@@ -83,6 +85,8 @@ void AudioLibrary::add(AudioClipRef clip) {
     if (clip) state().clips.insert_or_assign(clip->name(), clip);
 }
 
-void AudioLibrary::clear() { state().clips.clear(); }
+void AudioLibrary::clear() {
+    state().clips.clear();
+}
 
 } // namespace engine

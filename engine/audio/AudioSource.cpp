@@ -62,9 +62,13 @@ void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
     system_->start(*this, clip, volumeScale, true);
 }
 
-bool AudioSource::isPlaying() const { return system_ && voice_ != 0 && system_->isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return system_ && voice_ != 0 && system_->isPlaying(voice_);
+}
 
-float AudioSource::time() const { return system_ && voice_ != 0 ? system_->time(voice_) : 0.0f; }
+float AudioSource::time() const {
+    return system_ && voice_ != 0 ? system_->time(voice_) : 0.0f;
+}
 
 void AudioSource::onEnabled() {
     if (Engine* engine = Engine::currentOrNull()) system_ = engine->system<AudioSystem>();

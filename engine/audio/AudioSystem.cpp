@@ -14,7 +14,8 @@ namespace engine {
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
 VoiceParams AudioSystem::paramsOf(const Voice& voice, const AudioSource& source) const {
-    return {source.volume() * voice.volumeScale * masterVolume_, source.pitch(), !voice.oneShot && source.loop()};
+    return {source.volume() * voice.volumeScale * masterVolume_, source.pitch(),
+            !voice.oneShot && source.loop()};
 }
 
 VoiceId AudioSystem::start(AudioSource& source, const AudioClipRef& clip, float volumeScale, bool oneShot) {
@@ -57,7 +58,8 @@ void AudioSystem::refresh(const AudioSource& source) {
 void AudioSystem::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     for (const Voice& voice : voices_)
-        if (const AudioSource* source = voice.source.get()) backend_->update(voice.id, paramsOf(voice, *source));
+        if (const AudioSource* source = voice.source.get())
+            backend_->update(voice.id, paramsOf(voice, *source));
 }
 
 bool AudioSystem::advance(Voice& voice, const AudioSource& source, float seconds) {
@@ -98,8 +100,10 @@ void install(Engine& engine, bool withDevice) {
         std::string error;
         bool fellBack = false;
         backend = SdlAudio::open(error, fellBack);
-        if (!backend) Log::warning("Audio: no sound device (" + error + "); the game plays silently");
-        else if (fellBack) Log::warning("Audio: no sound device (" + error + "); mixing without output");
+        if (!backend)
+            Log::warning("Audio: no sound device (" + error + "); the game plays silently");
+        else if (fellBack)
+            Log::warning("Audio: no sound device (" + error + "); mixing without output");
     }
     if (!backend) backend = std::make_unique<SilentAudio>();
     engine.addSystem(std::make_unique<AudioSystem>(std::move(backend)));

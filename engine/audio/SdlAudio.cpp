@@ -66,9 +66,13 @@ void SdlAudio::start(const VoiceStart& voice) {
     push({Command::Kind::Start, voice.voice, voice.clip, voice.params});
 }
 
-void SdlAudio::update(VoiceId voice, const VoiceParams& params) { push({Command::Kind::Update, voice, {}, params}); }
+void SdlAudio::update(VoiceId voice, const VoiceParams& params) {
+    push({Command::Kind::Update, voice, {}, params});
+}
 
-void SdlAudio::stop(VoiceId voice, bool) { push({Command::Kind::Stop, voice, {}, {}}); }
+void SdlAudio::stop(VoiceId voice, bool) {
+    push({Command::Kind::Stop, voice, {}, {}});
+}
 
 void SdlAudio::takeCommands() {
     {
@@ -79,9 +83,15 @@ void SdlAudio::takeCommands() {
     }
     for (Command& command : taken_) {
         switch (command.kind) {
-        case Command::Kind::Start: mixer_.start(command.voice, std::move(command.clip), command.params); break;
-        case Command::Kind::Update: mixer_.update(command.voice, command.params); break;
-        case Command::Kind::Stop: mixer_.stop(command.voice); break;
+        case Command::Kind::Start:
+            mixer_.start(command.voice, std::move(command.clip), command.params);
+            break;
+        case Command::Kind::Update:
+            mixer_.update(command.voice, command.params);
+            break;
+        case Command::Kind::Stop:
+            mixer_.stop(command.voice);
+            break;
         }
     }
     taken_.clear();

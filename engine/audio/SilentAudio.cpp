@@ -5,8 +5,9 @@
 namespace engine {
 
 void SilentAudio::start(const VoiceStart& voice) {
-    AudioEvent event{AudioEventKind::Play,  voice.voice,         voice.source, voice.clip ? voice.clip->name() : "",
-                     voice.params.volume,   voice.params.loop, voice.oneShot};
+    AudioEvent event{
+        AudioEventKind::Play, voice.voice,       voice.source, voice.clip ? voice.clip->name() : "",
+        voice.params.volume,  voice.params.loop, voice.oneShot};
     events_.push_back(event);
     playing_.push_back(std::move(event));
 }
@@ -20,7 +21,8 @@ void SilentAudio::update(VoiceId voice, const VoiceParams& params) {
 }
 
 void SilentAudio::stop(VoiceId voice, bool ranToEnd) {
-    auto found = std::find_if(playing_.begin(), playing_.end(), [&](const AudioEvent& e) { return e.voice == voice; });
+    auto found =
+        std::find_if(playing_.begin(), playing_.end(), [&](const AudioEvent& e) { return e.voice == voice; });
     if (found == playing_.end()) return;
     AudioEvent event = *found;
     event.kind = ranToEnd ? AudioEventKind::End : AudioEventKind::Stop;

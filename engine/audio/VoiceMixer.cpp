@@ -61,7 +61,8 @@ bool VoiceMixer::mixInto(Voice& voice, std::span<float> out) const {
 void VoiceMixer::render(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     std::erase_if(voices_, [&](Voice& voice) { return !mixInto(voice, out); });
-    for (float& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
+    for (float& sample : out)
+        sample = std::clamp(sample, -1.0f, 1.0f);
 }
 
 } // namespace engine

@@ -19,10 +19,16 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 class Reader {
 public:
     explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    bool has(std::size_t at, std::size_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
+    bool has(std::size_t at, std::size_t count) const {
+        return at <= bytes_.size() && count <= bytes_.size() - at;
+    }
     std::uint16_t u16(std::size_t at) const { return std::uint16_t(bytes_[at] | (bytes_[at + 1] << 8)); }
-    std::uint32_t u32(std::size_t at) const { return std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16); }
-    bool tag(std::size_t at, const char* name) const { return has(at, 4) && std::memcmp(&bytes_[at], name, 4) == 0; }
+    std::uint32_t u32(std::size_t at) const {
+        return std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16);
+    }
+    bool tag(std::size_t at, const char* name) const {
+        return has(at, 4) && std::memcmp(&bytes_[at], name, 4) == 0;
+    }
     const std::uint8_t* at(std::size_t offset) const { return bytes_.data() + offset; }
     std::size_t size() const { return bytes_.size(); }
 
@@ -78,11 +84,13 @@ bool readFormat(const Reader& in, Format& format, std::string& problem) {
     format.channels = in.u16(chunk->offset + 2);
     format.sampleRate = int(in.u32(chunk->offset + 4));
     format.bits = in.u16(chunk->offset + 14);
-    if (format.encoding == kFormatExtensible && chunk->size >= 26) format.encoding = in.u16(chunk->offset + 24);
+    if (format.encoding == kFormatExtensible && chunk->size >= 26)
+        format.encoding = in.u16(chunk->offset + 24);
     const bool supported = (format.encoding == kFormatPcm && (format.bits == 8 || format.bits == 16)) ||
                            (format.encoding == kFormatFloat && format.bits == 32);
     if (!supported) {
-        problem = "unsupported sample format (" + describe(format) + "); expected 8- or 16-bit PCM or 32-bit float";
+        problem =
+            "unsupported sample format (" + describe(format) + "); expected 8- or 16-bit PCM or 32-bit float";
         return false;
     }
     if (format.channels != 1 && format.channels != 2) {
@@ -106,7 +114,9 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, std::uint16_t(v >> 16));
 }
 
-void putTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void putTag(std::vector<std::uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
@@ -117,7 +127,8 @@ AudioClipRef WavFile::read(const std::filesystem::path& file, const std::string&
     };
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return fail("cannot be opened");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream),
+                                          std::istreambuf_iterator<char>()};
     Reader in(bytes);
     if (!in.tag(0, "RIFF") || !in.tag(8, "WAVE")) return fail("not a WAV file (no RIFF/WAVE header)");
     Format format;
@@ -128,7 +139,8 @@ AudioClipRef WavFile::read(const std::filesystem::path& file, const std::string&
     const std::size_t bytesPerSample = std::size_t(format.bits / 8);
     const std::size_t count = data->size / bytesPerSample;
     std::vector<float> samples(count);
-    for (std::size_t i = 0; i < count; ++i) samples[i] = decode(format, in.at(data->offset + i * bytesPerSample));
+    for (std::size_t i = 0; i < count; ++i)
+        samples[i] = decode(format, in.at(data->offset + i * bytesPerSample));
     return std::make_shared<const AudioClip>(name, format.sampleRate, format.channels, std::move(samples));
 }
 

@@ -6,9 +6,15 @@ namespace soundgen {
 
 namespace {
 
-float saw(float phase) { return 2.0f * (phase - std::floor(phase + 0.5f)); }
-float square(float phase) { return phase - std::floor(phase) < 0.5f ? 1.0f : -1.0f; }
-float midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
+float saw(float phase) {
+    return 2.0f * (phase - std::floor(phase + 0.5f));
+}
+float square(float phase) {
+    return phase - std::floor(phase) < 0.5f ? 1.0f : -1.0f;
+}
+float midi(int note) {
+    return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f);
+}
 
 // A hinge creak: stick-slip pulses at a wandering rate ringing a wooden resonance.
 Buffer creak(Random& random, float seconds, float fromRate, float toRate) {
@@ -16,7 +22,8 @@ Buffer creak(Random& random, float seconds, float fromRate, float toRate) {
     float phase = 0.0f, wobble = random.between(0.0f, 6.0f);
     for (std::size_t i = 0; i < pulses.size(); ++i) {
         const float t = secondsAt(i), u = t / seconds;
-        const float rate = fromRate + (toRate - fromRate) * u + 12.0f * std::sin(2.0f * kPi * 1.7f * t + wobble);
+        const float rate =
+            fromRate + (toRate - fromRate) * u + 12.0f * std::sin(2.0f * kPi * 1.7f * t + wobble);
         phase += rate / kRate;
         if (phase >= 1.0f) {
             phase -= 1.0f;
@@ -53,7 +60,8 @@ Buffer doorLocked(Random& random) {
     Buffer out = silence(0.6f);
     float at = 0.0f;
     for (int i = 0; i < 5; ++i) {
-        mixAt(out, burst(random, 0.08f, Biquad::bandPass(random.between(1800.0f, 2600.0f), 5.0f), 0.012f), at, 1.0f);
+        mixAt(out, burst(random, 0.08f, Biquad::bandPass(random.between(1800.0f, 2600.0f), 5.0f), 0.012f), at,
+              1.0f);
         mixAt(out, thump(0.1f, 160.0f, 110.0f, 0.02f), at, 0.4f);
         at += random.between(0.06f, 0.11f);
     }
@@ -65,7 +73,8 @@ Buffer keyPickup(Random& random) {
     Buffer out = silence(0.7f);
     for (int i = 0; i < 4; ++i) {
         const float base = random.between(2100.0f, 2600.0f);
-        mixAt(out, ding(0.35f, {base, base * 1.58f, base * 2.31f}, 0.09f), 0.05f + 0.09f * float(i) + random.between(0.0f, 0.03f));
+        mixAt(out, ding(0.35f, {base, base * 1.58f, base * 2.31f}, 0.09f),
+              0.05f + 0.09f * float(i) + random.between(0.0f, 0.03f));
     }
     normalize(out, 0.7f);
     return out;
@@ -113,7 +122,9 @@ Buffer woodBreak(Random& random) {
     mixAt(out, thump(0.3f, 160.0f, 70.0f, 0.06f), 0.0f, 0.8f);
     float at = 0.0f;
     for (int i = 0; i < 9; ++i) {
-        mixAt(out, burst(random, 0.12f, Biquad::bandPass(random.between(350.0f, 1100.0f), 3.0f), random.between(0.01f, 0.04f)),
+        mixAt(out,
+              burst(random, 0.12f, Biquad::bandPass(random.between(350.0f, 1100.0f), 3.0f),
+                    random.between(0.01f, 0.04f)),
               at, random.between(0.5f, 1.0f));
         at += random.between(0.01f, 0.08f);
     }
@@ -139,7 +150,8 @@ Buffer voiced(Random& random, float seconds, float fromHz, float toHz, float for
         return saw(phase) + 0.15f * random.noise();
     });
     filter(out, Biquad::bandPass(formantHz, 2.0f));
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] *= shape(secondsAt(i) / seconds);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] *= shape(secondsAt(i) / seconds);
     return out;
 }
 
@@ -181,7 +193,8 @@ Buffer heartbeat(Random&) {
 Buffer scream(Random& random) {
     Buffer out = render(1.2f, [&](float t) {
         float sum = 0.0f;
-        for (float hz : {520.0f, 553.0f, 781.0f, 1105.0f}) sum += saw(hz * (1.0f + 0.35f * t) * t + 0.01f * std::sin(40.0f * t));
+        for (float hz : {520.0f, 553.0f, 781.0f, 1105.0f})
+            sum += saw(hz * (1.0f + 0.35f * t) * t + 0.01f * std::sin(40.0f * t));
         return sum * hit(t, 0.02f, 0.5f) + 0.3f * random.noise() * hit(t, 0.005f, 0.15f);
     });
     filter(out, Biquad::bandPass(1800.0f, 0.8f));
@@ -212,7 +225,8 @@ Buffer phoneRing(Random&) {
 Buffer fireCrackle(Random& random) {
     Buffer out = noise(random, 3.0f);
     filterLoop(out, Biquad::lowPass(350.0f));
-    for (float& s : out) s *= 0.6f;
+    for (float& s : out)
+        s *= 0.6f;
     for (int i = 0; i < 60; ++i) {
         mixAt(out, burst(random, 0.03f, Biquad::bandPass(random.between(1500.0f, 5000.0f), 2.0f), 0.004f),
               random.between(0.0f, 2.95f), random.between(0.5f, 2.5f));
@@ -223,14 +237,23 @@ Buffer fireCrackle(Random& random) {
 
 Buffer switchTone(Random& random, float fromHz, float toHz) {
     Buffer out = burst(random, 0.12f, Biquad::bandPass(3000.0f, 2.0f), 0.004f);
-    mixAt(out, render(0.1f, [&](float t) { return std::sin(2.0f * kPi * (fromHz + (toHz - fromHz) * t * 10.0f) * t) * hit(t, 0.002f, 0.025f); }),
+    mixAt(out,
+          render(0.1f,
+                 [&](float t) {
+                     return std::sin(2.0f * kPi * (fromHz + (toHz - fromHz) * t * 10.0f) * t) *
+                            hit(t, 0.002f, 0.025f);
+                 }),
           0.005f, 0.4f);
     normalize(out, 0.7f);
     return out;
 }
 
-Buffer switchOn(Random& random) { return switchTone(random, 700.0f, 1100.0f); }
-Buffer switchOff(Random& random) { return switchTone(random, 1100.0f, 600.0f); }
+Buffer switchOn(Random& random) {
+    return switchTone(random, 700.0f, 1100.0f);
+}
+Buffer switchOff(Random& random) {
+    return switchTone(random, 1100.0f, 600.0f);
+}
 
 Buffer torchClick(Random& random) {
     Buffer out = burst(random, 0.08f, Biquad::highPass(1800.0f), 0.004f);
@@ -256,8 +279,9 @@ Buffer ambientDrone(Random& random) {
     filterLoop(wind, Biquad::bandPass(400.0f, 1.5f));
     Buffer out = render(kLength, [](float t) {
         const float swell = 0.75f + 0.25f * std::sin(2.0f * kPi * t / kLength);
-        return swell * (std::sin(2.0f * kPi * 55.0f * t) + 0.6f * std::sin(2.0f * kPi * 55.5f * t) +
-                        0.4f * std::sin(2.0f * kPi * 82.375f * t) + 0.15f * std::sin(2.0f * kPi * 110.25f * t));
+        return swell *
+               (std::sin(2.0f * kPi * 55.0f * t) + 0.6f * std::sin(2.0f * kPi * 55.5f * t) +
+                0.4f * std::sin(2.0f * kPi * 82.375f * t) + 0.15f * std::sin(2.0f * kPi * 110.25f * t));
     });
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] += wind[i] * (0.5f + 0.4f * std::sin(2.0f * kPi * 2.0f * secondsAt(i) / kLength));
@@ -269,7 +293,8 @@ Buffer ambientDrone(Random& random) {
 Buffer note(float seconds, float hz, float decay, int harmonics) {
     Buffer out = render(seconds, [&](float t) {
         float sum = 0.0f;
-        for (int k = 1; k <= harmonics; ++k) sum += std::sin(2.0f * kPi * hz * float(k) * t) / float(k * k);
+        for (int k = 1; k <= harmonics; ++k)
+            sum += std::sin(2.0f * kPi * hz * float(k) * t) / float(k * k);
         return sum * hit(t, 0.004f, decay);
     });
     fadeEdges(out, 0.004f);
@@ -284,10 +309,12 @@ Buffer chaseMusic(Random& random) {
         mixLooped(out, note(0.24f, midi(bass[eighth % 8]), 0.08f, 5), float(eighth) * kBeat / 2, 0.9f);
     for (int beat = 0; beat < 12; ++beat) {
         mixLooped(out, thump(0.3f, 120.0f, 50.0f, 0.07f), float(beat) * kBeat, 0.9f);
-        if (beat % 2) mixLooped(out, burst(random, 0.2f, Biquad::highPass(5000.0f), 0.03f), float(beat) * kBeat, 0.3f);
+        if (beat % 2)
+            mixLooped(out, burst(random, 0.2f, Biquad::highPass(5000.0f), 0.03f), float(beat) * kBeat, 0.3f);
     }
     for (int bar = 0; bar < 3; ++bar)
-        for (int n : {64, 65}) mixLooped(out, note(0.9f, midi(n), 0.35f, 3), float(bar * 4) * kBeat + 1.5f, 0.35f);
+        for (int n : {64, 65})
+            mixLooped(out, note(0.9f, midi(n), 0.35f, 3), float(bar * 4) * kBeat + 1.5f, 0.35f);
     normalize(out, 0.6f);
     return out;
 }
@@ -297,12 +324,14 @@ Buffer menuMusic(Random& random) {
     Buffer out = silence(16 * kBeat);
     const int melody[] = {69, 72, 76, 74, 72, 71, 72, 69, 68, 71, 74, 72, 71, 69, 68, 64};
     for (int i = 0; i < 16; ++i)
-        mixLooped(out, note(1.0f, midi(melody[i] + 12), 0.35f, 2), float(i) * kBeat, random.between(0.4f, 0.5f));
+        mixLooped(out, note(1.0f, midi(melody[i] + 12), 0.35f, 2), float(i) * kBeat,
+                  random.between(0.4f, 0.5f));
     // A pad of whole-number cycles per loop under the melody.
     const float loop = 16 * kBeat;
     Buffer pad = render(loop, [&](float t) {
         float sum = 0.0f;
-        for (float hz : {110.0f, 164.9f, 130.8f}) sum += std::sin(2.0f * kPi * std::round(hz * loop) / loop * t);
+        for (float hz : {110.0f, 164.9f, 130.8f})
+            sum += std::sin(2.0f * kPi * std::round(hz * loop) / loop * t);
         return sum * (0.8f + 0.2f * std::sin(2.0f * kPi * t / loop));
     });
     mixLooped(out, pad, 0.0f, 0.12f);
@@ -314,14 +343,30 @@ Buffer menuMusic(Random& random) {
 
 const std::vector<SoundRecipe>& allSounds() {
     static const std::vector<SoundRecipe> sounds = {
-        {"door_open", doorOpen},     {"door_close", doorClose},       {"door_locked", doorLocked},
-        {"key_pickup", keyPickup},   {"click", click},                {"button_press", buttonPress},
-        {"hit", hitThump},           {"glass_break", glassBreak},     {"wood_break", woodBreak},
-        {"footstep", footstep},      {"dog_bark", dogBark},           {"dog_growl", dogGrowl},
-        {"zombie_groan", zombieGroan}, {"heartbeat", heartbeat},      {"scream", scream},
-        {"punch", punch},            {"phone_ring", phoneRing},       {"fire_crackle", fireCrackle},
-        {"switch_on", switchOn},     {"switch_off", switchOff},       {"torch_click", torchClick},
-        {"coins", coins},            {"ambient_drone", ambientDrone}, {"chase_music", chaseMusic},
+        {"door_open", doorOpen},
+        {"door_close", doorClose},
+        {"door_locked", doorLocked},
+        {"key_pickup", keyPickup},
+        {"click", click},
+        {"button_press", buttonPress},
+        {"hit", hitThump},
+        {"glass_break", glassBreak},
+        {"wood_break", woodBreak},
+        {"footstep", footstep},
+        {"dog_bark", dogBark},
+        {"dog_growl", dogGrowl},
+        {"zombie_groan", zombieGroan},
+        {"heartbeat", heartbeat},
+        {"scream", scream},
+        {"punch", punch},
+        {"phone_ring", phoneRing},
+        {"fire_crackle", fireCrackle},
+        {"switch_on", switchOn},
+        {"switch_off", switchOff},
+        {"torch_click", torchClick},
+        {"coins", coins},
+        {"ambient_drone", ambientDrone},
+        {"chase_music", chaseMusic},
         {"menu_music", menuMusic},
     };
     return sounds;

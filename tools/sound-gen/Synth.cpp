@@ -20,40 +20,53 @@ Biquad Biquad::bandPass(float frequency, float q) {
     return {alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha};
 }
 
-Buffer silence(float seconds) { return Buffer(frameAt(seconds), 0.0f); }
-std::size_t frameAt(float seconds) { return std::size_t(std::lround(std::max(0.0f, seconds) * kRate)); }
-float secondsAt(std::size_t frame) { return float(frame) / kRate; }
+Buffer silence(float seconds) {
+    return Buffer(frameAt(seconds), 0.0f);
+}
+std::size_t frameAt(float seconds) {
+    return std::size_t(std::lround(std::max(0.0f, seconds) * kRate));
+}
+float secondsAt(std::size_t frame) {
+    return float(frame) / kRate;
+}
 
 void mixAt(Buffer& out, const Buffer& voice, float startSeconds, float gain) {
     const std::size_t start = frameAt(startSeconds);
-    for (std::size_t i = 0; i < voice.size() && start + i < out.size(); ++i) out[start + i] += voice[i] * gain;
+    for (std::size_t i = 0; i < voice.size() && start + i < out.size(); ++i)
+        out[start + i] += voice[i] * gain;
 }
 
 void mixLooped(Buffer& out, const Buffer& voice, float startSeconds, float gain) {
     const std::size_t start = frameAt(startSeconds);
-    for (std::size_t i = 0; i < voice.size(); ++i) out[(start + i) % out.size()] += voice[i] * gain;
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        out[(start + i) % out.size()] += voice[i] * gain;
 }
 
 Buffer render(float seconds, const std::function<float(float)>& sample) {
     Buffer out = silence(seconds);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = sample(secondsAt(i));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = sample(secondsAt(i));
     return out;
 }
 
 void filter(Buffer& buffer, Biquad shape) {
-    for (float& s : buffer) s = shape.process(s);
+    for (float& s : buffer)
+        s = shape.process(s);
 }
 
 void filterLoop(Buffer& buffer, Biquad shape) {
-    for (float s : buffer) shape.process(s);
+    for (float s : buffer)
+        shape.process(s);
     filter(buffer, shape);
 }
 
 void normalize(Buffer& buffer, float peak) {
     float loudest = 0.0f;
-    for (float s : buffer) loudest = std::max(loudest, std::abs(s));
+    for (float s : buffer)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest > 0.0f)
-        for (float& s : buffer) s *= peak / loudest;
+        for (float& s : buffer)
+            s *= peak / loudest;
 }
 
 void fadeEdges(Buffer& buffer, float seconds) {
@@ -73,14 +86,16 @@ float hit(float t, float attack, float decay) {
 
 Buffer noise(Random& random, float seconds) {
     Buffer out = silence(seconds);
-    for (float& s : out) s = random.noise();
+    for (float& s : out)
+        s = random.noise();
     return out;
 }
 
 Buffer burst(Random& random, float seconds, Biquad shape, float decay) {
     Buffer out = noise(random, seconds);
     filter(out, shape);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] *= hit(secondsAt(i), 0.001f, decay);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] *= hit(secondsAt(i), 0.001f, decay);
     return out;
 }
 
@@ -97,7 +112,8 @@ Buffer ding(float seconds, const std::vector<float>& partialsHz, float decay) {
     return render(seconds, [&](float t) {
         float sum = 0.0f;
         for (std::size_t k = 0; k < partialsHz.size(); ++k)
-            sum += std::sin(2.0f * kPi * partialsHz[k] * t) * hit(t, 0.002f, decay / float(1 + k)) / float(1 + k);
+            sum += std::sin(2.0f * kPi * partialsHz[k] * t) * hit(t, 0.002f, decay / float(1 + k)) /
+                   float(1 + k);
         return sum;
     });
 }

@@ -4,7 +4,6 @@
 //   sound-gen --list            the names
 
 #include "Sounds.h"
-
 #include "engine/audio/WavFile.h"
 
 #include <cstdint>
@@ -18,7 +17,8 @@ namespace {
 // Each sound has its own seed, taken from its name, so adding a sound changes no other.
 std::uint64_t seedOf(const std::string& name) {
     std::uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    for (unsigned char c : name)
+        hash = (hash ^ c) * 1099511628211ull;
     return hash;
 }
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (std::string(argv[1]) == "--list") {
-        for (const auto& recipe : soundgen::allSounds()) std::cout << recipe.name << '\n';
+        for (const auto& recipe : soundgen::allSounds())
+            std::cout << recipe.name << '\n';
         return 0;
     }
     const std::filesystem::path outDir = argv[1];

@@ -1,9 +1,9 @@
 #include "engine/anim/Animation.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
-
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,8 @@ public:
 };
 
 // A clip moving the "Hinge" child along x from `from` to `to` over `length` seconds.
-AnimationClip slide(const char* name, float from, float to, float length = 1.0f, WrapMode wrap = WrapMode::Once) {
+AnimationClip slide(const char* name, float from, float to, float length = 1.0f,
+                    WrapMode wrap = WrapMode::Once) {
     AnimationClip clip{name, length, wrap, {}};
     auto& track = clip.addTrack("Hinge", AnimatedProperty::LocalPosition);
     AnimationClip::addKey(track, 0.0f, {from, 0, 0});
@@ -263,7 +264,8 @@ TEST_F(AnimationDataTest, LengthDefaultsToTheLastKeyAndANameAloneIsAClip) {
     AnimationClip clip;
     std::string error;
     ASSERT_TRUE(engine::FieldCodec<AnimationClip>::read(
-        clip, Json::parse(R"({"name":"Fall","tracks":[{"property":"active","keys":[[0,true],[2.5,false]]}]})"),
+        clip,
+        Json::parse(R"({"name":"Fall","tracks":[{"property":"active","keys":[[0,true],[2.5,false]]}]})"),
         refs_, error));
     EXPECT_FLOAT_EQ(clip.length, 2.5f);
     ASSERT_TRUE(engine::FieldCodec<AnimationClip>::read(clip, Json("walk"), refs_, error));
@@ -277,13 +279,15 @@ TEST_F(AnimationDataTest, BrokenClipDataNamesTheClipAndTheTrack) {
         const char* fragment;
     };
     const Case cases[] = {
-        {R"([{"name":"Open","tracks":[{"property":"colour","keys":[]}]}])", "clip \"Open\": track 0: \"property\""},
+        {R"([{"name":"Open","tracks":[{"property":"colour","keys":[]}]}])",
+         "clip \"Open\": track 0: \"property\""},
         {R"([{"name":"Open","tracks":[{"property":"localPosition","keys":[[0,[1,2]]]}]}])",
          "clip \"Open\": track 0: key 0: expected an array of 3 numbers"},
         {R"([{"name":"Open","wrap":"pingpong"}])", "clip \"Open\": \"wrap\""},
         {R"([{"name":"Open","length":-1}])", "clip \"Open\": \"length\""},
         {R"([{"length":1}])", "element 0: expected a clip name"},
-        {R"([{"name":"Open","tracks":[{"property":"active","keys":[[0,"yes"]]}]}])", "key 0: expected true or false"},
+        {R"([{"name":"Open","tracks":[{"property":"active","keys":[[0,"yes"]]}]}])",
+         "key 0: expected true or false"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -2,13 +2,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/reflect/ClassRegistry.h"
-
 #include "support/EngineFixture.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
@@ -44,14 +42,17 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    std::filesystem::path sound(const char* name) const { return root_ / "sounds" / (std::string(name) + ".wav"); }
+    std::filesystem::path sound(const char* name) const {
+        return root_ / "sounds" / (std::string(name) + ".wav");
+    }
 
     // A WAV file with the given format fields and raw data bytes.
-    void writeRaw(const std::filesystem::path& file, std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
-                  std::uint16_t bits, const std::vector<std::uint8_t>& data) {
+    void writeRaw(const std::filesystem::path& file, std::uint16_t format, std::uint16_t channels,
+                  std::uint32_t rate, std::uint16_t bits, const std::vector<std::uint8_t>& data) {
         std::vector<std::uint8_t> bytes;
         auto put = [&](std::uint32_t value, int size) {
-            for (int i = 0; i < size; ++i) bytes.push_back(std::uint8_t(value >> (8 * i)));
+            for (int i = 0; i < size; ++i)
+                bytes.push_back(std::uint8_t(value >> (8 * i)));
         };
         auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
         tag("RIFF");
@@ -71,7 +72,8 @@ protected:
         tag("data");
         put(std::uint32_t(data.size()), 4);
         bytes.insert(bytes.end(), data.begin(), data.end());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
     std::filesystem::path root_;
@@ -88,7 +90,8 @@ TEST_F(AudioDataTest, WavWrittenAndReadBackKeepsItsSamples) {
     EXPECT_EQ(back->sampleRate(), 22050);
     EXPECT_EQ(back->channels(), 2);
     ASSERT_EQ(back->frames(), 3u);
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(back->samples()[i], stereo.samples()[i], 1.0f / 16000) << i;
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(back->samples()[i], stereo.samples()[i], 1.0f / 16000) << i;
 }
 
 TEST_F(AudioDataTest, ReadsEightBitAndFloatFiles) {
@@ -115,11 +118,8 @@ TEST_F(AudioDataTest, BrokenFilesGiveErrorsNamingTheFile) {
     writeRaw(sound("surround"), 1, 6, 44100, 16, {0, 0});
     std::ofstream(sound("header"), std::ios::binary).write("RIFF\x04\x00\x00\x00WAVE", 12);
     const std::pair<const char*, const char*> cases[] = {
-        {"text", "not a WAV file"},
-        {"deep", "24-bit PCM"},
-        {"surround", "6 channels"},
-        {"header", "no format chunk"},
-        {"missing", "cannot be opened"},
+        {"text", "not a WAV file"},    {"deep", "24-bit PCM"},          {"surround", "6 channels"},
+        {"header", "no format chunk"}, {"missing", "cannot be opened"},
     };
     for (const auto& [name, problem] : cases) {
         std::string error;
@@ -131,7 +131,8 @@ TEST_F(AudioDataTest, BrokenFilesGiveErrorsNamingTheFile) {
 
 TEST_F(AudioDataTest, SceneDataNamesAClipOfTheLibrary) {
     std::string error;
-    ASSERT_TRUE(WavFile::write(sound("door_open"), AudioClip("door_open", 22050, 1, std::vector<float>(2205)), error));
+    ASSERT_TRUE(WavFile::write(sound("door_open"), AudioClip("door_open", 22050, 1, std::vector<float>(2205)),
+                               error));
     auto& source = make("Door").addComponent<engine::AudioSource>();
     const auto* clipField = engine::ClassRegistry::instance().find("AudioSource")->findField("clip");
     ASSERT_TRUE(clipField->read(source, "door_open", refs_, error)) << error;

@@ -1,10 +1,10 @@
-#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
-
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ using engine::AudioLibrary;
 using engine::AudioSource;
 
 AudioClipRef tone(const char* name, float seconds, int rate = 1000) {
-    return std::make_shared<const AudioClip>(name, rate, 1, std::vector<float>(std::size_t(seconds * rate), 0.25f));
+    return std::make_shared<const AudioClip>(name, rate, 1,
+                                             std::vector<float>(std::size_t(seconds * rate), 0.25f));
 }
 
 class AudioSourceTest : public testing_support::EngineFixture {

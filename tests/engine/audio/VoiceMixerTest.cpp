@@ -1,9 +1,9 @@
-#include "engine/audio/SdlAudio.h"
 #include "engine/audio/VoiceMixer.h"
 
-#include <gtest/gtest.h>
+#include "engine/audio/SdlAudio.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,7 +21,8 @@ TEST(VoiceMixerTest, MonoVoiceReachesBothChannelsAtItsVolumeAndEnds) {
     std::vector<float> out(10, 9.0f);
     mixer.render(out);
     const std::vector<float> expected{0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.0f, 0.0f, 0.0f, 0.0f};
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
     EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
@@ -32,12 +33,12 @@ TEST(VoiceMixerTest, VoicesAddUpAndTheSumIsClipped) {
     mixer.start(3, clip(100, 1, {0.5f}), {1.0f, 1.0f, true});
     std::vector<float> out(4);
     mixer.render(out);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);  // 1.25 clipped
+    EXPECT_FLOAT_EQ(out[0], 1.0f); // 1.25 clipped
     EXPECT_FLOAT_EQ(out[1], -0.75f);
     mixer.stop(3);
     mixer.render(out);
     EXPECT_FLOAT_EQ(out[0], 0.75f);
-    EXPECT_FLOAT_EQ(out[1], -1.0f);  // -1.25 clipped
+    EXPECT_FLOAT_EQ(out[1], -1.0f); // -1.25 clipped
 }
 
 TEST(VoiceMixerTest, LoopWrapsAroundItsClip) {
@@ -46,7 +47,8 @@ TEST(VoiceMixerTest, LoopWrapsAroundItsClip) {
     std::vector<float> out(10);
     mixer.render(out);
     const float expected[] = {0.1f, 0.2f, 0.1f, 0.2f, 0.1f};
-    for (std::size_t frame = 0; frame < 5; ++frame) EXPECT_NEAR(out[frame * 2], expected[frame], 1e-6f) << frame;
+    for (std::size_t frame = 0; frame < 5; ++frame)
+        EXPECT_NEAR(out[frame * 2], expected[frame], 1e-6f) << frame;
     EXPECT_TRUE(mixer.isPlaying(7));
     mixer.update(7, {1.0f, 1.0f, false});
     mixer.render(out);
@@ -58,8 +60,10 @@ TEST(VoiceMixerTest, ResamplesLinearlyToTheOutputRateAndPitch) {
     mixer.start(1, clip(100, 1, {0.0f, 0.4f, 0.8f}), {1.0f, 1.0f, false});
     std::vector<float> out(12);
     mixer.render(out);
-    const float halfSteps[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.4f}; // the last fades into the silence after the end
-    for (std::size_t frame = 0; frame < 6; ++frame) EXPECT_NEAR(out[frame * 2], halfSteps[frame], 1e-6f) << frame;
+    const float halfSteps[] = {0.0f, 0.2f, 0.4f,
+                               0.6f, 0.8f, 0.4f}; // the last fades into the silence after the end
+    for (std::size_t frame = 0; frame < 6; ++frame)
+        EXPECT_NEAR(out[frame * 2], halfSteps[frame], 1e-6f) << frame;
 
     VoiceMixer fast(100);
     fast.start(1, clip(100, 1, {0.0f, 0.4f, 0.8f, 0.2f}), {1.0f, 2.0f, false});
