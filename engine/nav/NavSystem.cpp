@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavBake.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/StaticColliderGeometry.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -75,7 +76,9 @@ void NavSystem::remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
 
 namespace nav {
 NavSystem& install(Engine& engine, NavBakeSettings settings) {
-    return engine.addSystem(std::make_unique<NavSystem>(settings));
+    NavSystem& system = engine.addSystem(std::make_unique<NavSystem>(settings));
+    system.addGeometryCollector(collectStaticColliders);
+    return system;
 }
 } // namespace nav
 
