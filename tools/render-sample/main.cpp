@@ -7,11 +7,20 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
+
+// CPU time of every thread of the process, Mesa's rasteriser threads included: on a loaded machine it tells
+// what a frame costs better than the wall clock does.
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct Options {
     std::string screenshot;
@@ -48,6 +57,7 @@ int run(const Options& options) {
     const bool benchmarking = options.benchSeconds > 0.0;
     int frame = 0;
     Clock::time_point benchStart = start;
+    double benchCpuStart = 0.0;
     for (;; ++frame) {
         window->pollEvents();
         if (window->quitRequested()) return 0;
@@ -66,16 +76,20 @@ int run(const Options& options) {
         }
         window->swap();
         // The first frames fill Mesa's shader cache; leave them out of the figure.
-        if (benchmarking && frame == 10) benchStart = Clock::now();
+        if (benchmarking && frame == 10) {
+            benchStart = Clock::now();
+            benchCpuStart = processCpuSeconds();
+        }
         if (benchmarking && frame > 10) {
             const double elapsed = std::chrono::duration<double>(Clock::now() - benchStart).count();
             if (elapsed >= options.benchSeconds) {
                 const int counted = frame - 10;
                 const auto& stats = renderer->stats();
+                const double cpuMs = 1000.0 * (processCpuSeconds() - benchCpuStart) / counted;
                 std::printf("render-sample: %dx%d, %zu boxes (%d instances drawn, %d draw calls): %.1f fps, "
-                            "%.2f ms per frame\n",
+                            "%.2f ms per frame, %.2f ms of CPU time per frame over all threads\n",
                             size.x, size.y, room.boxCount(), stats.meshInstances, stats.drawCalls, counted / elapsed,
-                            1000.0 * elapsed / counted);
+                            1000.0 * elapsed / counted, cpuMs);
                 return 0;
             }
         }

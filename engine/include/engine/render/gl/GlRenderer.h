@@ -25,7 +25,7 @@ struct RenderStats {
 };
 
 // Draws RenderFrames with OpenGL 3.3 core. Create it with the context current (Window makes one) and use it
-// on that thread only. Draws of one mesh are instanced, so a house of thousands of boxes is a handful of
+// on that thread only, and destroy it before the context goes. Draws of one mesh are instanced, so a house of thousands of boxes is a handful of
 // draw calls; lighting is computed in linear light and encoded to sRGB on output.
 class GlRenderer {
 public:
