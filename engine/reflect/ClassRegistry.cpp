@@ -102,6 +102,10 @@ const char* argKindName(ArgKind kind) {
     return "?";
 }
 
+Json FieldCodec<std::shared_ptr<const Prefab>>::write(const std::shared_ptr<const Prefab>& v) {
+    return v ? Json(v->name()) : Json(nullptr);
+}
+
 namespace {
 const ClassTable<Transform> transformTable("Transform", [](auto& t) {
     t.property("localPosition", &Transform::localPosition, &Transform::setLocalPosition);

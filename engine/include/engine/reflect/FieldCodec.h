@@ -2,10 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Prefab.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -148,6 +150,24 @@ template <class T> struct FieldCodec<Handle<T>> {
         if constexpr (std::is_same_v<T, GameObject>) return target->path();
         else return target->gameObject().path();
     }
+};
+
+// A template, by its name in the scene folder's prefabs.
+template <> struct FieldCodec<std::shared_ptr<const Prefab>> {
+    static constexpr const char* kind = "prefab";
+    static bool read(std::shared_ptr<const Prefab>& out, const Json& v, RefResolver& resolver, std::string& error) {
+        if (v.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!v.is_string()) {
+            error = "expected the name of a prefab";
+            return false;
+        }
+        out = resolver.prefab(v.get<std::string>(), error);
+        return out != nullptr;
+    }
+    static Json write(const std::shared_ptr<const Prefab>& v);
 };
 
 template <class T> struct FieldCodec<std::vector<T>> {
