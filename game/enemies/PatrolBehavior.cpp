@@ -1,0 +1,149 @@
+#include "enemies/PatrolBehavior.h"
+
+#include "menu/Menu_S.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/time/Time.h"
+
+namespace game {
+namespace {
+
+void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+Menu_S* menu() { return engine::Engine::current().scenes().findObjectOfType<Menu_S>(); }
+
+} // namespace
+
+void PatrolBehavior::Start() {
+    delayAtPatrolPointMin = 0.0f;
+    delayAtPatrolPointMax = 0.0f;
+    patrolWalkSpeed = 2.0f;
+    mainCam = engine::Engine::current().scenes().findWithTag("MainCamera");
+    patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
+    patrolPointIndex = 0;
+    timeToWaitBeforeNextMove = -1.0f;
+    PlayRandomWalkAnimation();
+    OnclickSkip4Menu();
+}
+
+void PatrolBehavior::Update() {
+    switchOffGravity();
+    if (patrolBehaviorState == PatrolBehaviorState::WaitingForNextMove) UpdateWaitingForNextMove();
+    else if (patrolBehaviorState == PatrolBehaviorState::MovingToNextPatrolPoint) UpdateMovingToNextPatrolPoint();
+}
+
+void PatrolBehavior::switchOffGravity() {
+    if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->setUseGravity(false);
+}
+
+void PatrolBehavior::UpdateMovingToNextPatrolPoint() {
+    // Past the last point the walk is over and the walker stays where it is.
+    if (patrolPointIndex < 0 || std::size_t(patrolPointIndex) >= patrolPoints.size()) return;
+    if (!patrolPoints[std::size_t(patrolPointIndex)]) return;
+    glm::vec3 destination = GetCurrentDestination();
+    engine::Transform& walker = transform();
+    walker.lookAt(destination);
+    walker.translate(glm::vec3(0.0f, 0.0f, patrolWalkSpeed * engine::Time::deltaTime()));
+    if (glm::distance(walker.position(), destination) < kArrivalDistance) {
+        patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
+        timeToWaitBeforeNextMove = engine::Random::range(delayAtPatrolPointMin, delayAtPatrolPointMax);
+    }
+}
+
+void PatrolBehavior::UpdateWaitingForNextMove() {
+    timeToWaitBeforeNextMove -= engine::Time::deltaTime();
+    if (timeToWaitBeforeNextMove < 0.0f) {
+        ChooseNextDestination();
+        patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
+    }
+}
+
+glm::vec3 PatrolBehavior::GetCurrentDestination() const {
+    return patrolPoints[std::size_t(patrolPointIndex)]->position();
+}
+
+void PatrolBehavior::ChooseNextDestination() {
+    patrolPointIndex += 1;
+    if (std::size_t(patrolPointIndex) >= patrolPoints.size()) {
+        setActive(runners, false);
+        Menu_S::MenuItemCounter = Menu_S::kConnectingPanel;
+        showMenuView();
+        invoke("Setting_GUi_Up", kMainPanelDelaySeconds);
+        return;
+    }
+    PlayRandomWalkAnimation();
+}
+
+void PatrolBehavior::PlayRandomWalkAnimation() {
+    if (patrolWalkAnimationList.empty()) return;
+    int pick = engine::Random::range(0, int(patrolWalkAnimationList.size()));
+    if (auto* player = gameObject().getComponent<engine::Animation>())
+        player->crossFade(patrolWalkAnimationList[std::size_t(pick)].name, kWalkCrossFadeSeconds, true);
+}
+
+// The see-saw and the wide camera view that the menu shows once the characters have gone.
+void PatrolBehavior::showMenuView() {
+    setActive(seeSaw, true);
+    if (mainCam && cam2ndPos) mainCam->transform().setPosition(cam2ndPos->transform().position());
+}
+
+void PatrolBehavior::OnclickSkip4Menu() {
+    setActive(runners, false);
+    Menu_S::MenuItemCounter = Menu_S::kConnectingPanel;
+    showMenuView();
+    Menu_S::cnnctNetBarContr = 0;
+    if (Menu_S* controller = menu()) {
+        setActive(controller->child, false);
+        if (controller->enemy && atSkipViewPoint)
+            controller->enemy->transform().setPosition(atSkipViewPoint->transform().position());
+        setActive(controller->enemy, false);
+        setActive(controller->skipBtnAtMenu, false);
+        if (controller->chasingSondSrce)
+            if (auto* chaseSound = controller->chasingSondSrce->getComponent<engine::AudioSource>())
+                chaseSound->setEnabled(false);
+    }
+    Setting_GUi_Up();
+    oneTimeDemo = 1;
+}
+
+void PatrolBehavior::Setting_GUi_Up() {
+    Menu_S::MenuItemCounter = 0;
+    if (Menu_S* controller = menu()) {
+        setActive(controller->skipBtnAtMenu, false);
+        if (controller->GameMusic) controller->GameMusic->setEnabled(true);
+    }
+}
+
+static const engine::ClassTable<PatrolBehavior> patrolTable("PatrolBehavior", [](auto& t) {
+    t.field("runners", &PatrolBehavior::runners);
+    t.field("mainCam", &PatrolBehavior::mainCam);
+    t.field("cam2ndPos", &PatrolBehavior::cam2ndPos);
+    t.field("seeSaw", &PatrolBehavior::seeSaw);
+    t.field("atSkipViewPoint", &PatrolBehavior::atSkipViewPoint);
+    t.field("patrolPoints", &PatrolBehavior::patrolPoints);
+    t.field("patrolWalkSpeed", &PatrolBehavior::patrolWalkSpeed);
+    t.field("patrolWalkAnimationList", &PatrolBehavior::patrolWalkAnimationList);
+    t.field("delayAtPatrolPointMin", &PatrolBehavior::delayAtPatrolPointMin);
+    t.field("delayAtPatrolPointMax", &PatrolBehavior::delayAtPatrolPointMax);
+    t.field("patrolBehaviorState", &PatrolBehavior::patrolBehaviorState);
+    t.field("patrolPointIndex", &PatrolBehavior::patrolPointIndex);
+    t.classField("oneTimeDemo", &PatrolBehavior::oneTimeDemo);
+    t.classField("oneTimeAd", &PatrolBehavior::oneTimeAd);
+    t.field("timeToWaitBeforeNextMove", &PatrolBehavior::timeToWaitBeforeNextMove);
+
+    t.method("UpdateMovingToNextPatrolPoint", &PatrolBehavior::UpdateMovingToNextPatrolPoint);
+    t.method("UpdateWaitingForNextMove", &PatrolBehavior::UpdateWaitingForNextMove);
+    t.method("ChooseNextDestination", &PatrolBehavior::ChooseNextDestination);
+    t.method("PlayRandomWalkAnimation", &PatrolBehavior::PlayRandomWalkAnimation);
+    t.method("OnclickSkip4Menu", &PatrolBehavior::OnclickSkip4Menu);
+    t.method("Setting_GUi_Up", &PatrolBehavior::Setting_GUi_Up);
+});
+
+} // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+#include <glm/glm.hpp>
+
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// A background character of the menu scene walking its patrol points; its start-up runs the menu's skip,
+// which hides both characters and brings up the main panel at once.
+class PatrolBehavior : public engine::Behaviour {
+public:
+    enum class PatrolBehaviorState { MovingToNextPatrolPoint = 0, WaitingForNextMove = 1 };
+
+    // A walker within this distance of its point has arrived.
+    static constexpr float kArrivalDistance = 0.5f;
+    static constexpr float kWalkCrossFadeSeconds = 0.2f;
+    static constexpr float kMainPanelDelaySeconds = 5.0f;
+
+    engine::Handle<engine::GameObject> runners;
+    engine::Handle<engine::GameObject> mainCam;
+    engine::Handle<engine::GameObject> cam2ndPos;
+    engine::Handle<engine::GameObject> seeSaw;
+    engine::Handle<engine::GameObject> atSkipViewPoint;
+    std::vector<engine::Handle<engine::Transform>> patrolPoints;
+    float patrolWalkSpeed = 0.0f;
+    std::vector<engine::AnimationClip> patrolWalkAnimationList;
+    float delayAtPatrolPointMin = 0.0f;
+    float delayAtPatrolPointMax = 0.0f;
+    PatrolBehaviorState patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
+    int patrolPointIndex = 0;
+    static inline int oneTimeDemo = 0;
+    static inline int oneTimeAd = 0;
+    float timeToWaitBeforeNextMove = 0.0f;
+
+    void Start() override;
+    void Update() override;
+
+    void UpdateMovingToNextPatrolPoint();
+    void UpdateWaitingForNextMove();
+    glm::vec3 GetCurrentDestination() const;
+    void ChooseNextDestination();
+    void PlayRandomWalkAnimation();
+    void OnclickSkip4Menu();
+    void Setting_GUi_Up();
+
+private:
+    void switchOffGravity();
+    void showMenuView();
+};
+
+} // namespace game
+
+template <> struct engine::EnumNames<game::PatrolBehavior::PatrolBehaviorState> {
+    using State = game::PatrolBehavior::PatrolBehaviorState;
+    static constexpr std::pair<State, const char*> names[] = {
+        {State::MovingToNextPatrolPoint, "MovingToNextPatrolPoint"},
+        {State::WaitingForNextMove, "WaitingForNextMove"}};
+};

@@ -1,0 +1,25 @@
+#include "menu/SkipDemo.h"
+
+#include "menu/ProgressKeys.h"
+
+#include "engine/platform/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/store/Prefs.h"
+
+namespace game {
+namespace {
+constexpr int kChapterScene = 1;
+}
+
+// Written before anything plays, so a skipped or interrupted intro still counts as seen.
+void SkipDemo::Start() {
+    engine::Engine::current().prefs().setInt(keys::kIsDemo, 1);
+    invoke("Skip_Demo", kIntroSeconds);
+}
+
+void SkipDemo::Skip_Demo() { engine::Engine::current().scenes().loadScene(kChapterScene); }
+
+static const engine::ClassTable<SkipDemo> skipDemoTable("SkipDemo",
+                                                       [](auto& t) { t.method("Skip_Demo", &SkipDemo::Skip_Demo); });
+
+} // namespace game
