@@ -116,7 +116,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         } else {
             m_closestHitFraction = fraction;
             m_collisionObject = object;
-            hits.assign(1, hit);
+            closest = hit;
         }
         return m_closestHitFraction;
     }
@@ -124,6 +124,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     glm::vec3 origin, end;
     int layerMask;
     bool collectAll;
+    RaycastHit closest;
     std::vector<RaycastHit> hits;
 };
 
@@ -241,6 +242,7 @@ void PhysicsWorld::add(Collider& collider) {
     auto owned = std::make_unique<ColliderState>();
     ColliderState& state = *owned;
     state.collider = &collider;
+    state.transform = &collider.transform();
     state.builtScale = collider.transform().lossyScale();
     state.shape = buildShape(collider.shape(), state.builtScale);
     colliders_.push_back(std::move(owned));
@@ -438,9 +440,9 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncStandalone(ColliderState& state) {
-    const Collider& collider = *state.collider;
-    const glm::mat4& matrix = collider.transform().localToWorld();
+    const glm::mat4& matrix = state.transform->localToWorld();
     if (!state.shapeDirty && matrix == state.synced) return;
+    const Collider& collider = *state.collider;
     wakeBodiesTouching(*state.object);
     glm::vec3 scale = collider.transform().lossyScale();
     if (state.shapeDirty || scale != state.builtScale) {
@@ -579,13 +581,14 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     glm::vec3 end = origin + direction / length * std::min(maxDistance, kMaxRayLength);
     RayCollector collector(origin, end, layerMask, all != nullptr);
     world_->rayTest(toBt(origin), toBt(end), collector);
-    if (collector.hits.empty()) return false;
-    if (closest) *closest = collector.hits.front();
     if (all) {
         std::sort(collector.hits.begin(), collector.hits.end(),
                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         *all = std::move(collector.hits);
+        return !all->empty();
     }
+    if (!collector.hasHit()) return false;
+    if (closest) *closest = collector.closest;
     return true;
 }
 

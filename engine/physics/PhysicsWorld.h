@@ -16,12 +16,14 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Scene;
+class Transform;
 struct RigidbodyState;
 
 // A collider in the world: on its own collision object (static colliders, triggers, character
 // controllers, mesh colliders) or a child of its object's rigid body.
 struct ColliderState {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr; // the collider's, kept at hand for the sync
     BuiltShape shape;
     glm::vec3 builtScale{1.0f};
     bool shapeDirty = false;

@@ -88,6 +88,7 @@ TEST_F(TriggerTest, ColliderGoingAwayInsideTheVolumeLeavesIt) {
         {"object deactivated", [](GameObject& b, SceneManager&) { b.setActive(false); }},
         {"object destroyed", [](GameObject& b, SceneManager& scenes) { scenes.destroy(b); }},
     };
+    Handle<GameObject> ballHandle(ball);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ball.transform().setPosition(kInside);
@@ -100,7 +101,7 @@ TEST_F(TriggerTest, ColliderGoingAwayInsideTheVolumeLeavesIt) {
         fixedSteps(3);
         EXPECT_EQ(volumeProbe.exits, exitsBefore + 1);
         EXPECT_EQ(volumeProbe.enters, entersBefore);
-        if (ball.isDestroyed()) break; // the last case
+        if (!ballHandle) break; // the last case: it is gone
         ball.setActive(true);
         ball.getComponent<SphereCollider>()->setEnabled(true);
         ball.transform().setPosition(kOutside);
