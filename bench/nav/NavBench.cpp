@@ -36,16 +36,18 @@ NavBakeInput house() {
         for (float start = -half; start < half; start += room) {
             for (float offset : {segmentHalf / 2.0f, room - segmentHalf / 2.0f}) {
                 const float along = start + offset;
-                input.boxes.push_back(box({line, wallHalfHeight, along}, {wallHalfThickness, wallHalfHeight, segmentHalf / 2.0f}));
-                input.boxes.push_back(box({along, wallHalfHeight, line}, {segmentHalf / 2.0f, wallHalfHeight, wallHalfThickness}));
+                input.boxes.push_back(box({line, wallHalfHeight, along},
+                                          {wallHalfThickness, wallHalfHeight, segmentHalf / 2.0f}));
+                input.boxes.push_back(box({along, wallHalfHeight, line},
+                                          {segmentHalf / 2.0f, wallHalfHeight, wallHalfThickness}));
             }
         }
     }
     for (float x = -half; x < half; x += room) {
         for (float z = -half; z < half; z += room) {
-            input.boxes.push_back(box({x + 2.0f, 0.3f, z + 2.5f}, {1.0f, 0.3f, 1.5f}));   // bed
-            input.boxes.push_back(box({x + 7.0f, 0.4f, z + 7.0f}, {0.6f, 0.4f, 0.5f}));   // table
-            input.boxes.push_back(box({x + 8.8f, 1.0f, z + 2.0f}, {0.3f, 1.0f, 0.75f}));  // wardrobe
+            input.boxes.push_back(box({x + 2.0f, 0.3f, z + 2.5f}, {1.0f, 0.3f, 1.5f}));  // bed
+            input.boxes.push_back(box({x + 7.0f, 0.4f, z + 7.0f}, {0.6f, 0.4f, 0.5f}));  // table
+            input.boxes.push_back(box({x + 8.8f, 1.0f, z + 2.0f}, {0.3f, 1.0f, 0.75f})); // wardrobe
         }
     }
     return input;
@@ -56,8 +58,10 @@ void NavBakeHouse(benchmark::State& state) {
     int polygons = 0;
     for (auto _ : state) {
         engine::NavBakeResult result = engine::nav::bake(input);
-        if (!result.mesh) state.SkipWithError(result.error.c_str());
-        else polygons = result.mesh->polygonCount();
+        if (!result.mesh)
+            state.SkipWithError(result.error.c_str());
+        else
+            polygons = result.mesh->polygonCount();
         benchmark::DoNotOptimize(result);
     }
     state.counters["polygons"] = polygons;
@@ -70,7 +74,8 @@ void NavBakeHouseFromCache(benchmark::State& state) {
     engine::NavBakeSettings settings;
     settings.cacheAboveMilliseconds = 0.0f;
     engine::nav::bakeCached(input, settings);
-    for (auto _ : state) benchmark::DoNotOptimize(engine::nav::bakeCached(input, settings));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::nav::bakeCached(input, settings));
     engine::nav::clearBakeCache();
 }
 BENCHMARK(NavBakeHouseFromCache)->Unit(benchmark::kMicrosecond);

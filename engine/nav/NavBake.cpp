@@ -7,7 +7,6 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
-
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -36,11 +35,16 @@ struct DetailDeleter {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
-bool isFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool isFinite(glm::quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool isFinite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool isFinite(glm::quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 std::string nameOf(const NavBakeInput::Box& box, std::size_t index) {
-    return box.source.empty() ? "box " + std::to_string(index) : "box " + std::to_string(index) + " (" + box.source + ")";
+    return box.source.empty() ? "box " + std::to_string(index)
+                              : "box " + std::to_string(index) + " (" + box.source + ")";
 }
 
 std::string checkSettings(const NavBakeSettings& s) {
@@ -49,7 +53,8 @@ std::string checkSettings(const NavBakeSettings& s) {
     if (!positive(s.agentHeight)) return "agentHeight must be positive";
     if (!(s.agentRadius >= 0.0f && s.agentClimb >= 0.0f) || !std::isfinite(s.agentRadius + s.agentClimb))
         return "agentRadius and agentClimb must not be negative";
-    if (!(s.maxSlopeDegrees >= 0.0f && s.maxSlopeDegrees < 90.0f)) return "maxSlopeDegrees must be in [0, 90)";
+    if (!(s.maxSlopeDegrees >= 0.0f && s.maxSlopeDegrees < 90.0f))
+        return "maxSlopeDegrees must be in [0, 90)";
     return {};
 }
 
@@ -67,7 +72,8 @@ std::string checkInput(const NavBakeInput& input) {
     }
     if (input.triangles.size() % 3 != 0) return "triangle corners must come in threes";
     for (std::size_t i = 0; i < input.triangles.size(); ++i)
-        if (!isFinite(input.triangles[i])) return "triangle " + std::to_string(i / 3) + ": corners must be finite";
+        if (!isFinite(input.triangles[i]))
+            return "triangle " + std::to_string(i / 3) + ": corners must be finite";
     return {};
 }
 
@@ -89,11 +95,13 @@ Bounds boundsOf(const NavBakeInput& input) {
     for (const NavBakeInput::Box& box : input.boxes) {
         const glm::mat3 axes = glm::mat3_cast(glm::normalize(box.rotation));
         glm::vec3 reach{0.0f};
-        for (int i = 0; i < 3; ++i) reach += glm::abs(axes[i]) * box.halfExtents[i];
+        for (int i = 0; i < 3; ++i)
+            reach += glm::abs(axes[i]) * box.halfExtents[i];
         bounds.add(box.center - reach);
         bounds.add(box.center + reach);
     }
-    for (const glm::vec3& corner : input.triangles) bounds.add(corner);
+    for (const glm::vec3& corner : input.triangles)
+        bounds.add(corner);
     return bounds;
 }
 
@@ -105,7 +113,8 @@ std::vector<unsigned char> triangleAreas(const NavBakeInput& input, float maxSlo
         const glm::vec3 normal = glm::cross(c[1] - c[0], c[2] - c[0]);
         const float length = glm::length(normal);
         // Either winding: mesh colliders are two-sided.
-        if (length > 0.0f && std::abs(normal.y) / length >= minNormalY) areas[t] = recastArea(NavArea::walkable);
+        if (length > 0.0f && std::abs(normal.y) / length >= minNormalY)
+            areas[t] = recastArea(NavArea::walkable);
     }
     return areas;
 }
@@ -125,8 +134,8 @@ bool bakeTile(const NavBakeInput& input, const NavBakeSettings& s, std::vector<u
     const double depth = std::ceil((bounds.max.z - bounds.min.z) / cs) + 1.0;
     if (width * depth > kMaxCells) {
         std::ostringstream message;
-        message << "the geometry spans " << bounds.max.x - bounds.min.x << " x " << bounds.max.z - bounds.min.z
-                << " m, too much for a cell size of " << cs << " m";
+        message << "the geometry spans " << bounds.max.x - bounds.min.x << " x "
+                << bounds.max.z - bounds.min.z << " m, too much for a cell size of " << cs << " m";
         error = message.str();
         return false;
     }
@@ -141,7 +150,8 @@ bool bakeTile(const NavBakeInput& input, const NavBakeSettings& s, std::vector<u
     const int walkableRadius = int(std::ceil(s.agentRadius / cs));
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> field(rcAllocHeightfield());
-    if (!field || !rcCreateHeightfield(&context, *field, int(width), int(depth), &bounds.min.x, &bounds.max.x, cs, ch)) {
+    if (!field || !rcCreateHeightfield(&context, *field, int(width), int(depth), &bounds.min.x, &bounds.max.x,
+                                       cs, ch)) {
         error = "out of memory for the voxel field";
         return false;
     }
@@ -154,7 +164,8 @@ bool bakeTile(const NavBakeInput& input, const NavBakeSettings& s, std::vector<u
         }
     }
     SolidBoxRasterizer boxes(context, *field, s.maxSlopeDegrees, walkableClimb);
-    for (const NavBakeInput::Box& box : input.boxes) boxes.rasterize(box, recastArea(box.area));
+    for (const NavBakeInput::Box& box : input.boxes)
+        boxes.rasterize(box, recastArea(box.area));
 
     rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *field);
     rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *field);
@@ -168,14 +179,16 @@ bool bakeTile(const NavBakeInput& input, const NavBakeSettings& s, std::vector<u
     field.reset();
     const int minIsland = int(std::lround(s.minIslandArea / (cs * cs)));
     const int mergeArea = int(std::lround(s.mergeRegionArea / (cs * cs)));
-    if (!rcErodeWalkableArea(&context, walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact) ||
+        !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, minIsland, mergeArea)) {
         error = "could not build the walkable regions";
         return false;
     }
 
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *compact, s.maxEdgeError, int(s.maxEdgeLength / cs), *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *compact, s.maxEdgeError, int(s.maxEdgeLength / cs), *contours)) {
         error = "could not trace the walkable outlines";
         return false;
     }
@@ -228,8 +241,8 @@ bool bakeTile(const NavBakeInput& input, const NavBakeSettings& s, std::vector<u
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        error = "the walkable surface is too detailed for one navigation tile (" + std::to_string(polys->nverts) +
-                " vertices)";
+        error = "the walkable surface is too detailed for one navigation tile (" +
+                std::to_string(polys->nverts) + " vertices)";
         return false;
     }
     tile.assign(data, data + size);
@@ -241,7 +254,8 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-NavBakeResult bakeWithTile(const NavBakeInput& input, const NavBakeSettings& settings, std::vector<unsigned char>& tile) {
+NavBakeResult bakeWithTile(const NavBakeInput& input, const NavBakeSettings& settings,
+                           std::vector<unsigned char>& tile) {
     NavBakeResult result;
     const auto start = std::chrono::steady_clock::now();
     result.error = checkSettings(settings);
@@ -277,6 +291,8 @@ NavBakeResult bakeCached(const NavBakeInput& input, const NavBakeSettings& setti
     return result;
 }
 
-void clearBakeCache() { NavBakeCache::instance().clear(); }
+void clearBakeCache() {
+    NavBakeCache::instance().clear();
+}
 
 } // namespace engine::nav

@@ -19,7 +19,9 @@ NavBakeCache& NavBakeCache::instance() {
 std::vector<unsigned char> NavBakeCache::keyOf(const NavBakeInput& input, const NavBakeSettings& settings) {
     std::vector<unsigned char> key;
     key.reserve(sizeof(settings) + input.boxes.size() * 48 + input.triangles.size() * sizeof(glm::vec3));
-    append(key, settings);
+    NavBakeSettings baked = settings;
+    baked.cacheAboveMilliseconds = 0.0f; // decides whether to keep a bake, not what it makes
+    append(key, baked);
     append(key, input.boxes.size());
     for (const NavBakeInput::Box& box : input.boxes) {
         append(key, box.center);
@@ -28,13 +30,15 @@ std::vector<unsigned char> NavBakeCache::keyOf(const NavBakeInput& input, const 
         append(key, box.area);
     }
     append(key, input.triangles.size());
-    for (const glm::vec3& corner : input.triangles) append(key, corner);
+    for (const glm::vec3& corner : input.triangles)
+        append(key, corner);
     return key;
 }
 
 std::uint64_t NavBakeCache::hashOf(const std::vector<unsigned char>& key) {
     std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (unsigned char byte : key) hash = (hash ^ byte) * 1099511628211ull;
+    for (unsigned char byte : key)
+        hash = (hash ^ byte) * 1099511628211ull;
     return hash;
 }
 

@@ -7,10 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
@@ -34,10 +33,14 @@ const ClassTable<NavMeshAgent> agentTable("NavMeshAgent", [](auto& t) {
 
 // Farther than this from where the agent last put its feet, something else has moved the object.
 constexpr float kMovedTolerance = 1e-3f;
+// Ending a step farther than this from where it aimed, the agent plans again from where it is.
+constexpr float kOffPathTolerance = 0.01f;
 // Braking ends within this of the stopping point.
 constexpr float kArrivalTolerance = 1e-3f;
 
-float yawOf(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float yawOf(glm::vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
 
 float wrapDegrees(float angle) {
     angle = std::fmod(angle + 180.0f, 360.0f);
@@ -59,15 +62,22 @@ void NavMeshAgent::onDisabled() {
     system_ = nullptr;
 }
 
-const NavMeshData* NavMeshAgent::currentMesh() const { return system_ ? system_->mesh() : nullptr; }
+const NavMeshData* NavMeshAgent::currentMesh() const {
+    return system_ ? system_->mesh() : nullptr;
+}
 
-glm::vec3 NavMeshAgent::feet() const { return transform().position() - glm::vec3(0.0f, baseOffset_, 0.0f); }
+glm::vec3 NavMeshAgent::feet() const {
+    return transform().position() - glm::vec3(0.0f, baseOffset_, 0.0f);
+}
 
-void NavMeshAgent::placeFeet(glm::vec3 feet) { transform().setPosition(feet + glm::vec3(0.0f, baseOffset_, 0.0f)); }
+void NavMeshAgent::placeFeet(glm::vec3 feet) {
+    transform().setPosition(feet + glm::vec3(0.0f, baseOffset_, 0.0f));
+}
 
 bool NavMeshAgent::findPlace(const NavMeshData& mesh, std::uint64_t meshGeneration) {
     const glm::vec3 here = feet();
-    if (place_.valid() && placeGeneration_ == meshGeneration && glm::distance(place_.position, here) <= kMovedTolerance)
+    if (place_.valid() && placeGeneration_ == meshGeneration &&
+        glm::distance(place_.position, here) <= kMovedTolerance)
         return true;
     place_ = mesh.locate(here, areaMask_);
     placeGeneration_ = meshGeneration;
@@ -84,6 +94,7 @@ bool NavMeshAgent::planFrom(const NavMeshData& mesh, glm::vec3 target) {
     if (!mesh.calculatePath(place_.position, target, areaMask_, planned)) return false;
     path_ = std::move(planned);
     nextCorner_ = 1;
+    offPath_ = false;
     destination_ = path_.corners.back();
     hasPath_ = true;
     remainingDistance_ = distanceAlongPath(place_.position);
@@ -95,7 +106,8 @@ bool NavMeshAgent::setDestination(glm::vec3 target) {
     if (!mesh) return false;
     if (!findPlace(*mesh, system_->meshGeneration())) {
         if (!warnedOffMesh_)
-            Log::warning("NavMeshAgent on " + gameObject().path() + ": not on the navigation mesh, so it cannot "
+            Log::warning("NavMeshAgent on " + gameObject().path() +
+                         ": not on the navigation mesh, so it cannot "
                          "set a destination (place it on walkable ground)");
         warnedOffMesh_ = true;
         return false;
@@ -108,6 +120,7 @@ bool NavMeshAgent::setDestination(glm::vec3 target) {
 void NavMeshAgent::resetPath() {
     path_.clear();
     nextCorner_ = 1;
+    offPath_ = false;
     hasPath_ = false;
     currentSpeed_ = 0.0f;
     remainingDistance_ = 0.0f;
@@ -117,7 +130,8 @@ void NavMeshAgent::resetPath() {
 std::vector<glm::vec3> NavMeshAgent::pathCorners() const {
     if (!hasPath_) return {};
     std::vector<glm::vec3> corners{feet()};
-    for (std::size_t i = nextCorner_; i < path_.corners.size(); ++i) corners.push_back(path_.corners[i]);
+    for (std::size_t i = nextCorner_; i < path_.corners.size(); ++i)
+        corners.push_back(path_.corners[i]);
     return corners;
 }
 
@@ -154,8 +168,9 @@ void NavMeshAgent::advance(float deltaTime, const NavMeshData& mesh, std::uint64
         if (deltaTime > 0.0f) velocity_ = glm::vec3(0.0f);
         return;
     }
-    const bool moved = placeGeneration_ != meshGeneration || glm::distance(place_.position, feet()) > kMovedTolerance;
-    if (moved && (!findPlace(mesh, meshGeneration) || !planFrom(mesh, target_))) {
+    const bool moved =
+        placeGeneration_ != meshGeneration || glm::distance(place_.position, feet()) > kMovedTolerance;
+    if ((moved || offPath_) && (!findPlace(mesh, meshGeneration) || !planFrom(mesh, target_))) {
         resetPath();
         return;
     }
@@ -184,7 +199,8 @@ float NavMeshAgent::plannedSpeed(float deltaTime, float remaining) const {
     float wanted = std::max(speed_, 0.0f);
     // The speed from which braking at `acceleration` stops exactly at the stopping point.
     if (autoBraking_ && acceleration_ > 0.0f)
-        wanted = std::min(wanted, std::sqrt(2.0f * acceleration_ * std::max(remaining - stoppingDistance_, 0.0f)));
+        wanted =
+            std::min(wanted, std::sqrt(2.0f * acceleration_ * std::max(remaining - stoppingDistance_, 0.0f)));
     if (currentSpeed_ >= wanted) return wanted;
     return std::min(wanted, currentSpeed_ + std::max(acceleration_, 0.0f) * deltaTime);
 }
@@ -205,6 +221,12 @@ void NavMeshAgent::walk(const NavMeshData& mesh, float distance) {
         const NavLocation reached = mesh.moveAlongSurface(place_, target, areaMask_);
         if (!reached.valid()) return;
         place_ = reached;
+        // Slid along an edge instead of reaching the point: the corners ahead may no longer be in sight.
+        if (glm::distance(glm::vec2(reached.position.x, reached.position.z), glm::vec2(target.x, target.z)) >
+            kOffPathTolerance) {
+            offPath_ = true;
+            return;
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
-
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -32,7 +31,9 @@ dtQueryFilter filterFor(int areaMask) {
     return filter;
 }
 
-glm::vec3 toVec(const float* v) { return {v[0], v[1], v[2]}; }
+glm::vec3 toVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 } // namespace
 
@@ -86,7 +87,8 @@ bool NavMeshData::samplePosition(glm::vec3 point, float maxDistance, int areaMas
     const std::array<float, 3> extents{maxDistance, maxDistance, maxDistance};
     dtPolyRef polygon = 0;
     float nearest[3];
-    if (dtStatusFailed(detour_->query->findNearestPoly(&point.x, extents.data(), &filter, &polygon, nearest)) ||
+    if (dtStatusFailed(
+            detour_->query->findNearestPoly(&point.x, extents.data(), &filter, &polygon, nearest)) ||
         polygon == 0)
         return false;
     const glm::vec3 position = toVec(nearest);
@@ -104,7 +106,8 @@ NavLocation NavMeshData::locate(glm::vec3 point, int areaMask) const {
     dtPolyRef polygon = 0;
     float nearest[3];
     if (!std::isfinite(point.x + point.y + point.z) ||
-        dtStatusFailed(detour_->query->findNearestPoly(&point.x, extents.data(), &filter, &polygon, nearest)) ||
+        dtStatusFailed(
+            detour_->query->findNearestPoly(&point.x, extents.data(), &filter, &polygon, nearest)) ||
         polygon == 0)
         return {};
     return {toVec(nearest), polygon};
@@ -116,14 +119,16 @@ NavLocation NavMeshData::moveAlongSurface(NavLocation from, glm::vec3 target, in
     float result[3];
     std::array<dtPolyRef, kMaxVisited> visited{};
     int visitedCount = 0;
-    if (dtStatusFailed(detour_->query->moveAlongSurface(from.polygon, &from.position.x, &target.x, &filter, result,
-                                                        visited.data(), &visitedCount, kMaxVisited)) ||
+    if (dtStatusFailed(detour_->query->moveAlongSurface(from.polygon, &from.position.x, &target.x, &filter,
+                                                        result, visited.data(), &visitedCount,
+                                                        kMaxVisited)) ||
         visitedCount == 0)
         return from;
     NavLocation moved{toVec(result), visited[std::size_t(visitedCount - 1)]};
     // The slide works in the ground plane; the height comes from the detail surface of the polygon reached.
     float height = 0.0f;
-    if (dtStatusSucceed(detour_->query->getPolyHeight(moved.polygon, result, &height))) moved.position.y = height;
+    if (dtStatusSucceed(detour_->query->getPolyHeight(moved.polygon, result, &height)))
+        moved.position.y = height;
     return moved;
 }
 
@@ -136,8 +141,9 @@ bool NavMeshData::calculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavM
     const dtQueryFilter filter = filterFor(areaMask);
     std::array<dtPolyRef, kMaxPathPolygons> polygons{};
     int polygonCount = 0;
-    const dtStatus found = detour_->query->findPath(start.polygon, end.polygon, &start.position.x, &end.position.x,
-                                                    &filter, polygons.data(), &polygonCount, kMaxPathPolygons);
+    const dtStatus found =
+        detour_->query->findPath(start.polygon, end.polygon, &start.position.x, &end.position.x, &filter,
+                                 polygons.data(), &polygonCount, kMaxPathPolygons);
     if (dtStatusFailed(found) || polygonCount == 0) return false;
 
     glm::vec3 goal = end.position;
@@ -151,13 +157,14 @@ bool NavMeshData::calculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavM
 
     std::array<float, kMaxCorners * 3> corners{};
     int cornerCount = 0;
-    if (dtStatusFailed(detour_->query->findStraightPath(&start.position.x, &goal.x, polygons.data(), polygonCount,
-                                                        corners.data(), nullptr, nullptr, &cornerCount,
-                                                        kMaxCorners)) ||
+    if (dtStatusFailed(detour_->query->findStraightPath(&start.position.x, &goal.x, polygons.data(),
+                                                        polygonCount, corners.data(), nullptr, nullptr,
+                                                        &cornerCount, kMaxCorners)) ||
         cornerCount == 0)
         return false;
     path.corners.reserve(std::size_t(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(toVec(&corners[std::size_t(i) * 3]));
+    for (int i = 0; i < cornerCount; ++i)
+        path.corners.push_back(toVec(&corners[std::size_t(i) * 3]));
     path.status = partial || dtStatusDetail(found, DT_PARTIAL_RESULT) ? NavPathStatus::Partial
                                                                       : NavPathStatus::Complete;
     return true;

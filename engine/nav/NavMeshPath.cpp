@@ -4,7 +4,8 @@ namespace engine {
 
 float NavMeshPath::length() const {
     float total = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) total += glm::distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        total += glm::distance(corners[i - 1], corners[i]);
     return total;
 }
 

@@ -29,7 +29,8 @@ void NavSystem::setMesh(std::unique_ptr<NavMeshData> mesh) {
 
 NavBakeInput NavSystem::collectGeometry(const Scene& scene) const {
     NavBakeInput input;
-    for (const GeometryCollector& collect : collectors_) collect(scene, input);
+    for (const GeometryCollector& collect : collectors_)
+        collect(scene, input);
     return input;
 }
 
@@ -46,8 +47,9 @@ bool NavSystem::bake(const Scene& scene) {
         return false;
     }
     std::ostringstream line;
-    line << "navigation mesh of scene \"" << scene.name() << "\": " << result.mesh->polygonCount() << " polygons, "
-         << (result.fromCache ? "from the bake cache" : "baked") << " in " << result.milliseconds << " ms";
+    line << "navigation mesh of scene \"" << scene.name() << "\": " << result.mesh->polygonCount()
+         << " polygons, " << (result.fromCache ? "from the bake cache" : "baked") << " in "
+         << result.milliseconds << " ms";
     Log::debug(line.str());
     setMesh(std::move(result.mesh));
     meshScene_ = &scene;
@@ -65,14 +67,17 @@ void NavSystem::sceneUnloading(Scene& scene) {
 void NavSystem::afterUpdate(float deltaTime) {
     if (!mesh_) return;
     // Agents run no game code while they move, so the list cannot change under the loop.
-    for (NavMeshAgent* agent : agents_) agent->advance(deltaTime, *mesh_, meshGeneration_);
+    for (NavMeshAgent* agent : agents_)
+        agent->advance(deltaTime, *mesh_, meshGeneration_);
 }
 
 void NavSystem::add(NavMeshAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
 }
 
-void NavSystem::remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+void NavSystem::remove(NavMeshAgent& agent) {
+    std::erase(agents_, &agent);
+}
 
 namespace nav {
 NavSystem& install(Engine& engine, NavBakeSettings settings) {

@@ -1,7 +1,6 @@
 #include "nav/SolidBoxRasterizer.h"
 
 #include <Recast.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,8 +23,10 @@ void SolidBoxRasterizer::rasterize(const NavBakeInput::Box& box, unsigned char t
     }
     const int x0 = std::max(0, int(std::floor((box.center.x - reach.x - field_.bmin[0]) / cell)));
     const int z0 = std::max(0, int(std::floor((box.center.z - reach.z - field_.bmin[2]) / cell)));
-    const int x1 = std::min(field_.width - 1, int(std::floor((box.center.x + reach.x - field_.bmin[0]) / cell)));
-    const int z1 = std::min(field_.height - 1, int(std::floor((box.center.z + reach.z - field_.bmin[2]) / cell)));
+    const int x1 =
+        std::min(field_.width - 1, int(std::floor((box.center.x + reach.x - field_.bmin[0]) / cell)));
+    const int z1 =
+        std::min(field_.height - 1, int(std::floor((box.center.z + reach.z - field_.bmin[2]) / cell)));
 
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
@@ -38,8 +39,8 @@ void SolidBoxRasterizer::rasterize(const NavBakeInput::Box& box, unsigned char t
             const int bottom = std::clamp(int(std::floor(lowest)), 0, RC_SPAN_MAX_HEIGHT - 1);
             const int top = std::clamp(int(std::ceil(highest)), bottom + 1, RC_SPAN_MAX_HEIGHT);
             const unsigned char area = column.walkableTop ? topArea : RC_NULL_AREA;
-            rcAddSpan(&context_, field_, x, z, static_cast<unsigned short>(bottom), static_cast<unsigned short>(top),
-                      area, mergeThreshold_);
+            rcAddSpan(&context_, field_, x, z, static_cast<unsigned short>(bottom),
+                      static_cast<unsigned short>(top), area, mergeThreshold_);
         }
     }
 }

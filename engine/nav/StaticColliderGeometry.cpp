@@ -22,21 +22,25 @@ bool movedByABody(const GameObject& object) {
 
 bool isGround(const Collider& collider) {
     const GameObject& object = collider.gameObject();
-    return collider.isActiveAndEnabled() && !collider.isTrigger() && !dynamic_cast<const CharacterController*>(&collider) &&
-           !object.getComponent<NavMeshAgent>() && !movedByABody(object);
+    return collider.isActiveAndEnabled() && !collider.isTrigger() &&
+           !dynamic_cast<const CharacterController*>(&collider) && !object.getComponent<NavMeshAgent>() &&
+           !movedByABody(object);
 }
 
 // The local half size of a shape's bounding box, before scale.
 glm::vec3 localHalfExtents(const ColliderShape& shape) {
     switch (shape.kind) {
-    case ColliderShape::Kind::Box: return 0.5f * shape.size;
-    case ColliderShape::Kind::Sphere: return glm::vec3(shape.radius);
+    case ColliderShape::Kind::Box:
+        return 0.5f * shape.size;
+    case ColliderShape::Kind::Sphere:
+        return glm::vec3(shape.radius);
     case ColliderShape::Kind::Capsule: {
         glm::vec3 half(shape.radius);
         half[std::clamp(shape.axis, 0, 2)] = std::max(0.5f * shape.height, shape.radius);
         return half;
     }
-    case ColliderShape::Kind::Mesh: break;
+    case ColliderShape::Kind::Mesh:
+        break;
     }
     return glm::vec3(0.0f);
 }
@@ -67,9 +71,12 @@ void collectStaticColliders(const Scene& scene, NavBakeInput& input) {
             if (!isGround(*collider)) continue;
             const ColliderShape shape = collider->shape();
             const auto* meshCollider = dynamic_cast<const MeshCollider*>(collider);
-            if (meshCollider && meshCollider->mesh() == BuiltInMesh::Box) addBox(*collider, glm::vec3(0.5f), input);
-            else if (shape.kind != ColliderShape::Kind::Mesh) addBox(*collider, localHalfExtents(shape), input);
-            else if (shape.mesh) addTriangles(*collider, *shape.mesh, input);
+            if (meshCollider && meshCollider->mesh() == BuiltInMesh::Box)
+                addBox(*collider, glm::vec3(0.5f), input);
+            else if (shape.kind != ColliderShape::Kind::Mesh)
+                addBox(*collider, localHalfExtents(shape), input);
+            else if (shape.mesh)
+                addTriangles(*collider, *shape.mesh, input);
         }
     }
 }

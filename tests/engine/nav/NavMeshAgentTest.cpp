@@ -1,8 +1,8 @@
-#include "NavTestGeometry.h"
+#include "engine/nav/NavMeshAgent.h"
 
+#include "NavTestGeometry.h"
 #include "engine/nav/NavBake.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
@@ -206,8 +206,8 @@ TEST_F(NavMeshAgentTest, SceneLoadBakesFromTheCollectedGeometry) {
 TEST_F(NavMeshAgentTest, SettingsAreRegisteredByName) {
     const engine::ClassInfo* info = engine::ClassRegistry::instance().find("NavMeshAgent");
     ASSERT_NE(info, nullptr);
-    for (const char* field : {"enabled", "speed", "angularSpeed", "acceleration", "stoppingDistance", "radius",
-                              "height", "baseOffset", "areaMask", "isStopped"})
+    for (const char* field : {"enabled", "speed", "angularSpeed", "acceleration", "stoppingDistance",
+                              "radius", "height", "baseOffset", "areaMask", "isStopped"})
         EXPECT_NE(info->findField(field), nullptr) << field;
 }
 

@@ -1,12 +1,9 @@
 #include "NavTestGeometry.h"
-
 #include "engine/nav/NavBake.h"
 
-#include <gtest/gtest.h>
-
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -48,7 +45,8 @@ TEST(NavMeshTest, PathGoesAroundTheWallThroughTheGap) {
     EXPECT_FALSE(crossesWallPlaneBelow(path, nav_test::kWallEndZ + 0.3f)) << "the path cuts through the wall";
     // Around the wall's end: at least 2 * hypot(5, 6) long, against 10 straight through.
     EXPECT_GT(path.length(), 15.5f);
-    for (const glm::vec3& corner : path.corners) EXPECT_NEAR(corner.y, 0.0f, 0.15f);
+    for (const glm::vec3& corner : path.corners)
+        EXPECT_NEAR(corner.y, 0.0f, 0.15f);
 }
 
 TEST(NavMeshTest, UnreachableTargetGivesPartialPathAndOffMeshStartFails) {
@@ -104,24 +102,27 @@ TEST_P(NavMeshSampleTest, FindsTheNearestPointWithinRange) {
 // whole cells: the mesh edge lies at x = 0.6.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavMeshSampleTest,
-    testing::Values(SampleCase{"above the floor, in range", {-3.0f, 1.0f, 2.0f}, 2.0f, true, {-3.0f, 0.0f, 2.0f}},
-                    SampleCase{"above the floor, out of range", {-3.0f, 3.0f, 2.0f}, 2.0f, false, {}},
-                    SampleCase{"inside the wall, in range", {0.05f, 0.5f, 0.0f}, 1.0f, true, {0.6f, 0.0f, 0.0f}},
-                    SampleCase{"inside the wall, out of range", {0.0f, 0.5f, 0.0f}, 0.3f, false, {}},
-                    SampleCase{"beside the floor, in range", {11.0f, 0.0f, 0.0f}, 2.0f, true, {9.65f, 0.0f, 0.0f}},
-                    SampleCase{"far from everything", {40.0f, 0.0f, 40.0f}, 5.0f, false, {}},
-                    SampleCase{"on the wall's top", {0.0f, 2.6f, 0.0f}, 0.5f, false, {}}));
+    testing::Values(
+        SampleCase{"above the floor, in range", {-3.0f, 1.0f, 2.0f}, 2.0f, true, {-3.0f, 0.0f, 2.0f}},
+        SampleCase{"above the floor, out of range", {-3.0f, 3.0f, 2.0f}, 2.0f, false, {}},
+        SampleCase{"inside the wall, in range", {0.05f, 0.5f, 0.0f}, 1.0f, true, {0.6f, 0.0f, 0.0f}},
+        SampleCase{"inside the wall, out of range", {0.0f, 0.5f, 0.0f}, 0.3f, false, {}},
+        SampleCase{"beside the floor, in range", {11.0f, 0.0f, 0.0f}, 2.0f, true, {9.65f, 0.0f, 0.0f}},
+        SampleCase{"far from everything", {40.0f, 0.0f, 40.0f}, 5.0f, false, {}},
+        SampleCase{"on the wall's top", {0.0f, 2.6f, 0.0f}, 0.5f, false, {}}));
 
 TEST(NavMeshTest, SolidBoxHasNoFloorInsideAndSmallTopsAreDropped) {
     NavBakeInput input;
     input.boxes.push_back(box({0.0f, -0.1f, 0.0f}, {10.0f, 0.1f, 10.0f}));
-    input.boxes.push_back(box({0.0f, 1.5f, 0.0f}, {3.0f, 1.5f, 3.0f}));  // a 6 x 3 x 6 m block
+    input.boxes.push_back(box({0.0f, 1.5f, 0.0f}, {3.0f, 1.5f, 3.0f})); // a 6 x 3 x 6 m block
     input.boxes.push_back(box({6.0f, 0.4f, 6.0f}, {0.5f, 0.4f, 0.5f})); // a table-sized block
     auto mesh = bakeOrFail(input);
     ASSERT_TRUE(mesh);
     NavMeshHit hit;
-    EXPECT_FALSE(mesh->samplePosition({0.0f, 0.2f, 0.0f}, 1.0f, NavArea::allAreas, hit)) << "floor inside the block";
-    EXPECT_TRUE(mesh->samplePosition({0.0f, 3.2f, 0.0f}, 0.5f, NavArea::allAreas, hit)) << "the block's wide top";
+    EXPECT_FALSE(mesh->samplePosition({0.0f, 0.2f, 0.0f}, 1.0f, NavArea::allAreas, hit))
+        << "floor inside the block";
+    EXPECT_TRUE(mesh->samplePosition({0.0f, 3.2f, 0.0f}, 0.5f, NavArea::allAreas, hit))
+        << "the block's wide top";
     EXPECT_FALSE(mesh->samplePosition({6.0f, 0.9f, 6.0f}, 0.3f, NavArea::allAreas, hit)) << "the table's top";
 }
 
@@ -174,7 +175,8 @@ TEST(NavMeshTest, RotatedBoxBlocksWhereItStands) {
     auto mesh = bakeOrFail(input);
     ASSERT_TRUE(mesh);
     NavMeshHit hit;
-    EXPECT_FALSE(mesh->samplePosition({2.0f, 0.0f, -2.0f}, 0.3f, NavArea::allAreas, hit)) << "on the diagonal";
+    EXPECT_FALSE(mesh->samplePosition({2.0f, 0.0f, -2.0f}, 0.3f, NavArea::allAreas, hit))
+        << "on the diagonal";
     EXPECT_TRUE(mesh->samplePosition({2.0f, 0.0f, 2.0f}, 0.3f, NavArea::allAreas, hit)) << "across it";
 }
 
@@ -210,12 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NavBakeErrorTest,
     testing::Values(
         BadInputCase{"nothing", {}, "no static geometry"},
-        BadInputCase{"a NaN centre", withBox(box({kNaN, 0, 0}, {1, 1, 1}, "/Crate")), "box 0 (/Crate): position"},
-        BadInputCase{"a negative size", withBox(box({0, 0, 0}, {1, -1, 1}, "/Crate")), "box 0 (/Crate): size"},
+        BadInputCase{"a NaN centre", withBox(box({kNaN, 0, 0}, {1, 1, 1}, "/Crate")),
+                     "box 0 (/Crate): position"},
+        BadInputCase{"a negative size", withBox(box({0, 0, 0}, {1, -1, 1}, "/Crate")),
+                     "box 0 (/Crate): size"},
         BadInputCase{"an unknown area", withBox(withArea(box({0, 0, 0}, {1, 1, 1}), 40)), "area 40"},
         BadInputCase{"a huge floor", withBox(box({0, 0, 0}, {5000, 0.1f, 5000}, "/Sea")), "too much"},
         BadInputCase{"a lone corner", NavBakeInput{{}, {glm::vec3(0.0f)}}, "in threes"},
-        BadInputCase{"a vertical wall only", withBox(box({0, 1, 0}, {0.1f, 1, 5})), "no surface is walkable"}));
+        BadInputCase{"a vertical wall only", withBox(box({0, 1, 0}, {0.1f, 1, 5})),
+                     "no surface is walkable"}));
 
 TEST(NavMeshTest, SlowBakesAreReusedFromTheCache) {
     engine::nav::clearBakeCache();
@@ -233,6 +238,7 @@ TEST(NavMeshTest, SlowBakesAreReusedFromTheCache) {
     moved.boxes[1].center.z += 0.5f;
     EXPECT_FALSE(engine::nav::bakeCached(moved, keepAll).fromCache);
 
+    engine::nav::clearBakeCache();
     engine::NavBakeSettings keepSlowOnly; // fast bakes are not worth the memory
     keepSlowOnly.cacheAboveMilliseconds = 1e6f;
     engine::nav::bakeCached(input, keepSlowOnly);

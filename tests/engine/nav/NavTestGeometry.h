@@ -3,7 +3,6 @@
 #include "engine/nav/NavBakeInput.h"
 
 #include <glm/glm.hpp>
-
 #include <string>
 
 namespace nav_test {

@@ -1,6 +1,7 @@
+#include "engine/nav/StaticColliderGeometry.h"
+
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/nav/StaticColliderGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
@@ -37,7 +38,10 @@ TEST_F(StaticColliderGeometryTest, TakesStaticCollidersInWorldSpaceAndLeavesOutM
     floor.setCenter({0.0f, 0.5f, 0.0f}); // scaled with the object: 0.1 m up
     engine::BoxCollider& turned = boxAt("Turned", {3.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 0.2f});
     turned.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-    boxAt("Door", {5.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 0.1f}).gameObject().addComponent<engine::Rigidbody>().setIsKinematic(true);
+    boxAt("Door", {5.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 0.1f})
+        .gameObject()
+        .addComponent<engine::Rigidbody>()
+        .setIsKinematic(true);
 
     boxAt("Trigger", {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}).setIsTrigger(true);
     boxAt("Off", {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}).setEnabled(false);

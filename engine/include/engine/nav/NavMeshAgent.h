@@ -5,9 +5,8 @@
 #include "engine/nav/NavMeshPath.h"
 #include "engine/scene/Component.h"
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {
@@ -96,10 +95,11 @@ private:
     bool updateRotation_ = true;
 
     NavSystem* system_ = nullptr;
-    NavLocation place_;                 // where the feet were put last; valid for mesh `placeGeneration_`
+    NavLocation place_; // where the feet were put last; valid for mesh `placeGeneration_`
     std::uint64_t placeGeneration_ = 0;
     NavMeshPath path_;
     std::size_t nextCorner_ = 1;
+    bool offPath_ = false;        // the last step slid off the line between corners
     glm::vec3 target_{0.0f};      // as asked; re-planned toward when the object is moved
     glm::vec3 destination_{0.0f}; // the end of the path
     bool hasPath_ = false;

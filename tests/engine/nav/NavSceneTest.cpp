@@ -1,0 +1,47 @@
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "support/SceneFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NavSceneTest : public testing_support::SceneFolderFixture {
+protected:
+    NavSceneTest() {
+        engine::physics::install(*engine_);
+        nav_ = &engine::nav::install(*engine_);
+        useFolder(R"(["Yard"])");
+    }
+    engine::NavSystem* nav_ = nullptr;
+};
+
+TEST_F(NavSceneTest, LoadedSceneIsBakedAndItsAgentWalksAroundTheWall) {
+    write("Yard.json", R"({"objects": [
+      {"id": 1, "name": "Floor", "position": [0, -0.1, 0],
+       "components": [{"type": "BoxCollider", "size": [20, 0.2, 20]}]},
+      {"id": 2, "name": "Wall", "position": [0, 1.25, -2],
+       "components": [{"type": "BoxCollider", "size": [0.2, 2.5, 16]}]},
+      {"id": 3, "name": "Dog", "position": [-5, 0, 0],
+       "components": [{"type": "NavMeshAgent", "speed": 3, "stoppingDistance": 0.5, "baseOffset": 0.5}]}
+    ]})");
+    ASSERT_TRUE(engine_->scenes().loadSceneNow(0));
+    ASSERT_NE(nav_->mesh(), nullptr);
+
+    auto* dog = engine_->scenes().findByPath("/Dog")->getComponent<engine::NavMeshAgent>();
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(dog->speed(), 3.0f);
+    ASSERT_TRUE(dog->setDestination({5.0f, 0.0f, 0.0f}));
+    EXPECT_GT(dog->remainingDistance(), 15.0f);
+    stepSeconds(10.0f);
+    EXPECT_FALSE(dog->hasPath());
+    const glm::vec3 at = dog->transform().position();
+    EXPECT_NEAR(glm::distance(glm::vec3(at.x, 0.0f, at.z), glm::vec3(5.0f, 0.0f, 0.0f)), 0.5f, 0.05f);
+    EXPECT_NEAR(at.y, 0.5f, 0.1f) << "feet on the floor, the object its base offset above";
+
+    engine_->scenes().createScene("Elsewhere");
+    EXPECT_EQ(nav_->mesh(), nullptr) << "the mesh goes with its scene";
+}
+
+} // namespace
