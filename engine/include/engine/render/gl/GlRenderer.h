@@ -24,9 +24,10 @@ struct RenderStats {
     int uiQuads = 0;
 };
 
-// Draws RenderFrames with OpenGL 3.3 core. Create it with the context current (Window makes one) and use it
-// on that thread only, and destroy it before the context goes. Draws of one mesh are instanced, so a house of thousands of boxes is a handful of
-// draw calls; lighting is computed in linear light and encoded to sRGB on output.
+// Draws RenderFrames with OpenGL 3.3 core. Create it with the context current (Window makes one), use it on
+// that thread only, and destroy it before the context goes. Draws of one mesh are instanced, so a house of
+// thousands of boxes is a handful of draw calls; lighting is computed in linear light and encoded to sRGB on
+// output.
 class GlRenderer {
 public:
     // Nothing when the context is not 3.3 core or a shader or the font fails; `error` says which.
