@@ -541,6 +541,9 @@ void PhysicsWorld::writeBack(RigidbodyState& body) {
     Transform& t = body.rigidbody->transform();
     t.setPositionAndRotation(toGlm(pose.getOrigin()), glm::normalize(toGlm(pose.getRotation())));
     body.synced = t.localToWorld();
+    // Triggers and meshes riding on the body must be where it is now for this step's overlaps.
+    for (Collider* collider : t.gameObject().getComponents<Collider>())
+        if (collider->state_ && !collider->state_->body) syncStandalone(*collider->state_);
 }
 
 // ---- triggers

@@ -153,3 +153,27 @@ TEST_F(TriggerTest, CharacterControllerWalkingThroughEntersAndLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace engine;
+
+class MovingTriggerTest : public testing_support::PhysicsFixture {};
+
+TEST_F(MovingTriggerTest, TriggerCarriedByAFallingBodyEntersInTheStepItArrives) {
+    GameObject& crate = box("Crate", {0, 0, 0}, glm::vec3(1.0f));
+    auto& probe = crate.addComponent<testing_support::TriggerProbe>();
+    GameObject& sensor = make("Sensor");
+    sensor.transform().setPosition({0, 1.2f, 0});
+    sensor.addComponent<BoxCollider>().setIsTrigger(true);
+    sensor.getComponent<BoxCollider>()->setSize(glm::vec3(0.2f));
+    auto& body = sensor.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setVelocity({0, -10, 0}); // 0.2 per step: its bottom passes y = 0.5 in the fourth step
+    fixedSteps(3);
+    EXPECT_EQ(probe.enters, 0);
+    fixedSteps(1);
+    EXPECT_EQ(probe.enters, 1);
+}
+
+} // namespace
