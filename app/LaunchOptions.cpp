@@ -16,5 +16,9 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
     app.add_option("--log-level", options.logLevel, "Lowest level written to standard error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames and exit")
+        ->needs(app.get_option("--frames"));
+    app.add_option("--width", options.width, "Window width")->check(CLI::Range(16, 8192));
+    app.add_option("--height", options.height, "Window height")->check(CLI::Range(16, 8192));
     addAdOptions(app, options.ads);
 }

@@ -19,6 +19,9 @@ struct LaunchOptions {
     std::string console;               // a command file, "-" for standard input, empty for none
     std::uint64_t seed = 20261223;
     std::string logLevel = "info";
+    std::string screenshot; // windowed: a PNG written after --frames frames, then the game stops
+    int width = 1280;
+    int height = 720;
     engine::ads::TestAdSettings ads;
 };
 

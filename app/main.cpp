@@ -2,6 +2,7 @@
 // window.
 #include "LaunchOptions.h"
 #include "PlatformSetup.h"
+#include "WindowedGame.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -90,9 +91,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!options.headless) {
-        engine::Log::info("the windowed game is not built yet: running headless (pass --headless to say so)");
-        options.headless = true;
+    // The window opens first, so that with no display the game stops before it loads anything.
+    std::unique_ptr<WindowedGame> window;
+    if (!options.headless && options.console.empty()) {
+        window = WindowedGame::open(WindowedSettings::from(options, scenesDir), error);
+        if (!window) {
+            std::cerr << "hushed-house: " << error << "\n";
+            return 1;
+        }
     }
 
     engine::Engine engine;
@@ -114,7 +120,9 @@ int main(int argc, char** argv) {
         shutdownPlatform();
         return 1;
     }
-    int status = options.console.empty() ? runHeadless(engine, options) : runConsole(engine, options);
+    int status = window                    ? window->run(engine, interrupted)
+                 : options.console.empty() ? runHeadless(engine, options)
+                                           : runConsole(engine, options);
     engine.scenes().unloadAll();
     shutdownPlatform();
     return status;

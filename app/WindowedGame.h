@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/platform/Window.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Handle.h"
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+class Engine;
+class Image;
+class Scene;
+} // namespace engine
+
+struct LaunchOptions;
+
+struct WindowedSettings {
+    glm::ivec2 size{1280, 720};
+    std::string screenshot;          // write this PNG after `frames` frames and stop
+    std::optional<long long> frames; // stop after this many frames
+    std::filesystem::path assetsDir; // its ui/ folder holds the sprites
+    std::filesystem::path bindingsFile;
+
+    // The bindings file sits beside the store, the assets beside the scene folder.
+    static WindowedSettings from(const LaunchOptions& options, const std::filesystem::path& scenesDir);
+};
+
+// The game as a player sees it: a window, the scene drawn with OpenGL, sound, and the player's devices. The
+// game always steps 1/60 s per frame (frame-counted effects need a steady rate); the loop paces itself to
+// that, sleeps while the window is minimised or in the background, and never catches up afterwards.
+class WindowedGame {
+public:
+    // Nothing when there is no display or no GL 3.3 context; `error` is one line saying so.
+    static std::unique_ptr<WindowedGame> open(WindowedSettings settings, std::string& error);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // Runs until the window closes, the game quits, `stopRequested` turns true or the frame count is reached.
+    int run(engine::Engine& engine, const volatile std::sig_atomic_t& stopRequested);
+
+private:
+    WindowedGame(WindowedSettings settings, std::unique_ptr<engine::platform::Window> window,
+                 std::unique_ptr<engine::render::GlRenderer> renderer);
+
+    void loadBindings() const;
+    void handleEvent(const SDL_Event& event);
+    bool pressAdButton(glm::vec2 windowPoint) const;
+    void followLookButton();
+    void drawFrame(engine::Engine& engine);
+    const engine::Image* fadeImage(engine::Engine& engine);
+    engine::render::TextureId sprite(const std::string& name);
+    engine::render::TextureId renderTexture(const std::string& name);
+
+    WindowedSettings settings_;
+    std::unique_ptr<engine::platform::Window> window_;
+    std::unique_ptr<engine::render::GlRenderer> renderer_;
+    engine::render::SceneRenderer sceneRenderer_;
+    engine::render::RenderFrame frame_;
+    std::map<std::string, engine::render::TextureId> sprites_;
+    std::map<std::string, engine::render::TextureId> renderTextures_;
+    engine::Handle<engine::Image> fade_;
+    const engine::Scene* fadeScene_ = nullptr;
+    int fadeRetryFrames_ = 0;
+    bool fullscreenKeyThisFrame_ = false;
+    bool lookCaptured_ = false;
+};

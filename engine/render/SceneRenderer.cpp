@@ -1,0 +1,324 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/ads/TestAdScreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModelSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace engine::render {
+
+namespace {
+
+// Banners and the ad screen are laid out in density-independent pixels on a 720-unit-tall screen, as the
+// canvases are.
+constexpr float kReferenceHeight = 720.0f;
+
+constexpr glm::vec4 kAdBackground{0.06f, 0.06f, 0.09f, 1.0f};
+constexpr glm::vec4 kAdInk{0.95f, 0.95f, 0.92f, 1.0f};
+constexpr glm::vec4 kAdButton{0.25f, 0.25f, 0.3f, 0.95f};
+constexpr glm::vec4 kBannerPaper{0.88f, 0.88f, 0.84f, 1.0f};
+constexpr glm::vec4 kBannerInk{0.1f, 0.1f, 0.12f, 1.0f};
+
+std::optional<MeshId> builtinMesh(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Box: return MeshId::of(BuiltinMesh::Box);
+    case MeshShape::Sphere: return MeshId::of(BuiltinMesh::Sphere);
+    case MeshShape::Capsule: return MeshId::of(BuiltinMesh::Capsule);
+    case MeshShape::Cylinder: return MeshId::of(BuiltinMesh::Cylinder);
+    case MeshShape::Plane: return MeshId::of(BuiltinMesh::Plane);
+    case MeshShape::Quad: return MeshId::of(BuiltinMesh::Quad);
+    case MeshShape::File: break;
+    }
+    return std::nullopt;
+}
+
+std::uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+CameraView viewOf(const Camera& camera, float aspect) {
+    CameraView view;
+    view.view = camera.viewMatrix();
+    view.projection = camera.projectionMatrix(aspect);
+    view.clearColor = camera.backgroundColor();
+    view.cullingMask = camera.cullingMask().bits;
+    return view;
+}
+
+bool isUnder(const Transform& transform, const Transform& ancestor) {
+    for (const Transform* at = &transform; at; at = at->parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+TextAlign horizontalOf(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter: return TextAlign::Center;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight: return TextAlign::End;
+    default: return TextAlign::Start;
+    }
+}
+
+TextAlign verticalOf(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight: return TextAlign::Center;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight: return TextAlign::End;
+    default: return TextAlign::Start;
+    }
+}
+
+UiFill fillOf(engine::UiFill fill) {
+    switch (fill) {
+    case engine::UiFill::Horizontal: return UiFill::Horizontal;
+    case engine::UiFill::Radial360: return UiFill::Radial;
+    case engine::UiFill::None: break;
+    }
+    return UiFill::None;
+}
+
+UiImage box(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+    UiImage image;
+    image.min = min;
+    image.max = max;
+    image.color = color;
+    return image;
+}
+
+UiText label(std::string text, glm::vec2 min, glm::vec2 max, float size, glm::vec4 color,
+             TextAlign horizontal = TextAlign::Center, TextAlign vertical = TextAlign::Center) {
+    return {std::move(text), min, max, size, color, horizontal, vertical};
+}
+
+// The full-screen fade shows as the last plain record of its colour that covers the whole window.
+bool isFadeRecord(const UiDrawRecord& record, const Image& fade, glm::vec2 windowSize) {
+    if (record.kind == UiDrawKind::Text || record.color != fade.shownColor()) return false;
+    const UiRect onScreen = record.screenRect();
+    return onScreen.min.x <= 0.5f && onScreen.min.y <= 0.5f && onScreen.max.x >= windowSize.x - 0.5f &&
+           onScreen.max.y >= windowSize.y - 0.5f;
+}
+
+const char* kindName(ads::FullScreenKind kind) {
+    switch (kind) {
+    case ads::FullScreenKind::Interstitial: return "Interstitial";
+    case ads::FullScreenKind::Rewarded: return "Rewarded video";
+    case ads::FullScreenKind::RewardedInterstitial: return "Rewarded interstitial";
+    }
+    return "";
+}
+
+const char* networkName(ads::AdNetworkId network) {
+    return network == ads::AdNetworkId::Primary ? "primary network" : "secondary network";
+}
+
+// Where a banner of `size` (window units) sits for its anchor.
+glm::vec2 bannerOrigin(ads::ScreenAnchor anchor, glm::vec2 size, glm::vec2 windowSize) {
+    const float left = 0.0f, centreX = (windowSize.x - size.x) * 0.5f, right = windowSize.x - size.x;
+    const float top = 0.0f, centreY = (windowSize.y - size.y) * 0.5f, bottom = windowSize.y - size.y;
+    switch (anchor) {
+    case ads::ScreenAnchor::TopLeft: return {left, top};
+    case ads::ScreenAnchor::TopCenter: return {centreX, top};
+    case ads::ScreenAnchor::TopRight: return {right, top};
+    case ads::ScreenAnchor::Center: return {centreX, centreY};
+    case ads::ScreenAnchor::BottomLeft: return {left, bottom};
+    case ads::ScreenAnchor::BottomCenter: return {centreX, bottom};
+    case ads::ScreenAnchor::BottomRight: return {right, bottom};
+    }
+    return {centreX, bottom};
+}
+
+// Drawable pixels per window unit: above 1 on a high-DPI screen.
+float pixelsPerUnitOf(const SceneRenderer::Sources& sources) {
+    return sources.windowSize.x > 0.0f ? float(sources.drawableSize.x) / sources.windowSize.x : 1.0f;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(Resources resources) : SceneRenderer(std::move(resources), Look{}) {}
+
+SceneRenderer::SceneRenderer(Resources resources, Look look) : resources_(std::move(resources)), look_(look) {}
+
+void SceneRenderer::buildFrame(const Sources& sources, RenderFrame& frame) const {
+    frame.textureCameras.clear();
+    frame.meshes.clear();
+    frame.pointLights.clear();
+    frame.spotLights.clear();
+    frame.particles.clear();
+    frame.ui.items.clear();
+    frame.ui.canvasScale = 1.0f;
+    frame.ui.fade = glm::vec4(0.0f);
+    frame.ambient = look_.ambient;
+    frame.fog = look_.fog;
+    frame.camera = CameraView{};
+    addCameras(sources, frame);
+    addUi(sources, frame);
+}
+
+void SceneRenderer::addCameras(const Sources& sources, RenderFrame& frame) const {
+    if (!sources.model) return;
+    const RenderModelSystem& model = *sources.model;
+    const Camera* screen = model.screenCamera();
+    const glm::vec2 drawable(std::max(sources.drawableSize.x, 1), std::max(sources.drawableSize.y, 1));
+    std::uint32_t layersSeen = 0;
+    if (screen) {
+        frame.camera = viewOf(*screen, drawable.x / drawable.y);
+        layersSeen |= frame.camera.cullingMask;
+    }
+    const glm::vec2 targetSize(look_.renderTextureSize);
+    for (const Camera* camera : model.camerasByDepth()) {
+        if (!camera->hasTargetTexture() || !resources_.renderTexture) continue;
+        const TextureId target = resources_.renderTexture(camera->targetTexture());
+        if (!target) continue;
+        CameraView view = viewOf(*camera, targetSize.x / targetSize.y);
+        view.target = target;
+        layersSeen |= view.cullingMask;
+        frame.textureCameras.push_back(view);
+    }
+    if (!screen && frame.textureCameras.empty()) return;
+    addMeshes(model, layersSeen, frame);
+    addLights(model, screen, frame);
+    for (const ParticleBurst* burst : model.particleBursts())
+        for (const engine::Particle& particle : burst->particles())
+            frame.particles.push_back({particle.position, particle.color, particle.size});
+}
+
+// Renderers no camera sees are left out here; the renderer sorts the rest by each camera's mask.
+void SceneRenderer::addMeshes(const RenderModelSystem& model, std::uint32_t layersSeen, RenderFrame& frame) const {
+    for (const MeshRenderer* renderer : model.renderers()) {
+        const std::uint32_t bit = layerBit(renderer->gameObject().layer());
+        if ((bit & layersSeen) == 0) continue;
+        const MeshRef& ref = renderer->mesh();
+        std::optional<MeshId> mesh = builtinMesh(ref.shape);
+        if (!mesh && resources_.meshFile) mesh = resources_.meshFile(ref.file);
+        if (!mesh) continue;
+        const Material& material = renderer->material();
+        frame.meshes.push_back({*mesh, renderer->transform().localToWorld(), material.color(),
+                                glm::vec3(material.emissionColor()), bit});
+    }
+}
+
+void SceneRenderer::addLights(const RenderModelSystem& model, const Camera* screen, RenderFrame& frame) const {
+    std::size_t torches = 0;
+    for (const Light* light : model.lights()) {
+        const Transform& at = light->transform();
+        const glm::vec3 color(light->color());
+        switch (light->type()) {
+        case LightType::Point:
+            frame.pointLights.push_back({at.position(), color, light->intensity(), light->range()});
+            break;
+        case LightType::Spot: {
+            const SpotLight spot{at.position(), at.forward(), color, light->intensity(), light->range(),
+                                 light->spotAngle(), look_.spotSoftEdge01};
+            // The player's torch hangs under the screen camera: it goes first so it is always drawn.
+            if (screen && isUnder(at, screen->transform()))
+                frame.spotLights.insert(frame.spotLights.begin() + static_cast<std::ptrdiff_t>(torches++), spot);
+            else
+                frame.spotLights.push_back(spot);
+            break;
+        }
+        case LightType::Directional: frame.ambient += color * light->intensity() * look_.directionalFill; break;
+        }
+    }
+}
+
+void SceneRenderer::addUi(const Sources& sources, RenderFrame& frame) const {
+    if (sources.scenes) {
+        const engine::UiDrawList list = Ui::collectDrawList(*sources.scenes);
+        addSceneUi(list, sources.fadeImage, sources.windowSize, pixelsPerUnitOf(sources), frame);
+        if (sources.fadeImage && sources.fadeImage->isActiveAndEnabled()) frame.ui.fade = sources.fadeImage->shownColor();
+    }
+    if (sources.adScreen) addAdScreen(*sources.adScreen, sources, frame);
+}
+
+void SceneRenderer::addSceneUi(const engine::UiDrawList& list, const Image* fade, glm::vec2 windowSize, float pixelsPerUnit,
+                               RenderFrame& frame) const {
+    std::vector<const UiDrawRecord*> records;
+    records.reserve(list.records.size());
+    for (const UiDrawRecord& record : list.records) records.push_back(&record);
+    std::stable_sort(records.begin(), records.end(), [](auto* a, auto* b) { return a->z < b->z; });
+    const UiDrawRecord* fadeRecord = nullptr;
+    if (fade && fade->isActiveAndEnabled()) {
+        for (auto it = records.rbegin(); it != records.rend(); ++it)
+            if (isFadeRecord(**it, *fade, windowSize)) {
+                fadeRecord = *it;
+                break;
+            }
+    }
+    for (const UiDrawRecord* record : records) {
+        if (record == fadeRecord) continue;
+        const UiRect rect = record->screenRect();
+        const glm::vec2 min = rect.min * pixelsPerUnit, max = rect.max * pixelsPerUnit;
+        if (record->kind == UiDrawKind::Text) {
+            frame.ui.items.push_back(label(record->text, min, max, float(record->fontSize) * record->scale * pixelsPerUnit,
+                                           record->color, horizontalOf(record->alignment), verticalOf(record->alignment)));
+            continue;
+        }
+        UiImage image = box(min, max, record->color);
+        if (record->kind == UiDrawKind::Sprite && resources_.sprite) image.texture = resources_.sprite(record->resource);
+        if (record->kind == UiDrawKind::Texture && resources_.renderTexture)
+            image.texture = resources_.renderTexture(record->resource);
+        image.fill = fillOf(record->fill);
+        image.fillAmount01 = record->fillAmount;
+        frame.ui.items.push_back(image);
+    }
+}
+
+SceneRenderer::AdButtons SceneRenderer::adButtons(glm::vec2 windowSize) {
+    const float unit = windowSize.y / kReferenceHeight;
+    const float margin = 20.0f * unit;
+    const glm::vec2 closeSize(56.0f * unit), skipSize(200.0f * unit, 60.0f * unit);
+    return {{{windowSize.x - margin - closeSize.x, margin}, {windowSize.x - margin, margin + closeSize.y}},
+            {windowSize - margin - skipSize, windowSize - margin}};
+}
+
+void SceneRenderer::addAdScreen(const ads::TestAdScreen& screen, const Sources& sources, RenderFrame& frame) const {
+    const float pixelsPerUnit = pixelsPerUnitOf(sources);
+    const float unit = sources.windowSize.y / kReferenceHeight * pixelsPerUnit;
+    auto& items = frame.ui.items;
+    for (const ads::BannerStrip& banner : screen.visibleBanners()) {
+        const glm::vec2 size(banner.width < 0 ? sources.windowSize.x * pixelsPerUnit : float(banner.width) * unit,
+                             float(banner.height) * unit);
+        const glm::vec2 origin = bannerOrigin(banner.anchor, size, sources.windowSize * pixelsPerUnit);
+        items.push_back(box(origin, origin + size, kBannerPaper));
+        const std::string text = "Test ad  " + (banner.width < 0 ? std::string("full width") : std::to_string(banner.width)) +
+                                 " x " + std::to_string(banner.height) + "\n" + networkName(banner.network);
+        items.push_back(label(text, origin, origin + size, std::min(18.0f * unit, size.y * 0.35f), kBannerInk));
+    }
+    const std::optional<ads::FullScreenAdView> ad = screen.fullScreenAd();
+    if (!ad) return;
+    const glm::vec2 screenSize = sources.windowSize * pixelsPerUnit;
+    items.push_back(box({0.0f, 0.0f}, screenSize, kAdBackground));
+    items.push_back(label("Test ad", {0.0f, screenSize.y * 0.3f}, {screenSize.x, screenSize.y * 0.45f}, 64.0f * unit, kAdInk));
+    items.push_back(label(std::string(kindName(ad->kind)) + " from the " + networkName(ad->network) + "\n" + ad->adUnit,
+                          {0.0f, screenSize.y * 0.45f}, {screenSize.x, screenSize.y * 0.6f}, 24.0f * unit, kAdInk));
+    const int secondsLeft = std::max(0, static_cast<int>(std::ceil(ad->secondsLeft)));
+    items.push_back(label(std::to_string(secondsLeft) + " s", glm::vec2(20.0f * unit), glm::vec2(220.0f, 80.0f) * unit,
+                          32.0f * unit, kAdInk, TextAlign::Start, TextAlign::Start));
+    const AdButtons buttons = adButtons(sources.windowSize);
+    if (ad->closeOffered) {
+        const glm::vec2 min = buttons.close.min * pixelsPerUnit, max = buttons.close.max * pixelsPerUnit;
+        items.push_back(box(min, max, kAdButton));
+        items.push_back(label("X", min, max, 36.0f * unit, kAdInk));
+    }
+    if (ad->skipOffered) {
+        const glm::vec2 min = buttons.skip.min * pixelsPerUnit, max = buttons.skip.max * pixelsPerUnit;
+        items.push_back(box(min, max, kAdButton));
+        items.push_back(label("Skip ad", min, max, 28.0f * unit, kAdInk));
+    }
+}
+
+} // namespace engine::render
