@@ -1,7 +1,5 @@
 #include "enemies/PatrolBehavior.h"
 
-#include "menu/Menu_S.h"
-
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -9,6 +7,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
+#include "menu/Menu_S.h"
 
 namespace game {
 namespace {
@@ -17,7 +16,9 @@ void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
-Menu_S* menu() { return engine::Engine::current().scenes().findObjectOfType<Menu_S>(); }
+Menu_S* menu() {
+    return engine::Engine::current().scenes().findObjectOfType<Menu_S>();
+}
 
 } // namespace
 
@@ -35,8 +36,10 @@ void PatrolBehavior::Start() {
 
 void PatrolBehavior::Update() {
     switchOffGravity();
-    if (patrolBehaviorState == PatrolBehaviorState::WaitingForNextMove) UpdateWaitingForNextMove();
-    else if (patrolBehaviorState == PatrolBehaviorState::MovingToNextPatrolPoint) UpdateMovingToNextPatrolPoint();
+    if (patrolBehaviorState == PatrolBehaviorState::WaitingForNextMove)
+        UpdateWaitingForNextMove();
+    else if (patrolBehaviorState == PatrolBehaviorState::MovingToNextPatrolPoint)
+        UpdateMovingToNextPatrolPoint();
 }
 
 void PatrolBehavior::switchOffGravity() {

@@ -7,7 +7,6 @@
 #include "engine/scene/Handle.h"
 
 #include <glm/glm.hpp>
-
 #include <utility>
 #include <vector>
 

@@ -56,7 +56,8 @@ std::vector<engine::GameObject*> ClassLink::objects(std::string_view field) cons
     engine::Json value = source->write(*owner);
     if (!value.is_array()) return {objectAt(value)};
     std::vector<engine::GameObject*> found;
-    for (const engine::Json& path : value) found.push_back(objectAt(path));
+    for (const engine::Json& path : value)
+        found.push_back(objectAt(path));
     return found;
 }
 

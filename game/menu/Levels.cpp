@@ -1,12 +1,11 @@
 #include "menu/Levels.h"
 
-#include "menu/ClassLink.h"
-#include "menu/Menu_S.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
+#include "menu/ClassLink.h"
+#include "menu/Menu_S.h"
 
 namespace game {
 namespace {
@@ -47,8 +46,10 @@ void Levels::Start() {
     player = scenes.findWithTag("Player");
     for (std::size_t i = 0; i < lvls.size(); ++i)
         if (lvls[i]) lvls[i]->setActive(Menu_S::level_Selectr == int(i) + 1);
-    if (Menu_S::level_Selectr == 2) setUpChapter2();
-    else events().setClassField("jailCounter", kChapter1JailDistance);
+    if (Menu_S::level_Selectr == 2)
+        setUpChapter2();
+    else
+        events().setClassField("jailCounter", kChapter1JailDistance);
 }
 
 // No door offers a prompt until the chapter-2 progression tags them again.
@@ -81,7 +82,9 @@ void Levels::OnclickL2_GuiOpen() {
     invoke("Setting_GUi_Up", kControlsDelaySeconds);
 }
 
-void Levels::Setting_GUi_Up() { lookAt().call("Gui_ON"); }
+void Levels::Setting_GUi_Up() {
+    lookAt().call("Gui_ON");
+}
 
 static const engine::ClassTable<Levels> levelsTable("Levels", [](auto& t) {
     t.field("lvls", &Levels::lvls);

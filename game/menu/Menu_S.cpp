@@ -1,18 +1,16 @@
 #include "menu/Menu_S.h"
 
 #include "enemies/PatrolBehavior.h"
-#include "menu/ProgressKeys.h"
-
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Time.h"
-
-#include <glm/gtc/quaternion.hpp>
+#include "menu/ProgressKeys.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 namespace game {
@@ -33,7 +31,9 @@ constexpr float kLanguageHideDelaySeconds = 0.57f;
 const char* const kLanguageClip = "Shuttering";
 const char* const kMessageClip = "Not Enough Coins";
 
-engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+engine::Prefs& prefs() {
+    return engine::Engine::current().prefs();
+}
 
 void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
@@ -50,7 +50,9 @@ glm::quat lookRotation(glm::vec3 direction) {
 
 } // namespace
 
-void Menu_S::Awake() { LanguageList(0); }
+void Menu_S::Awake() {
+    LanguageList(0);
+}
 
 void Menu_S::Start() {
     engine::Time::setTimeScale(1.0f);
@@ -83,7 +85,8 @@ void Menu_S::initialiseFirstRun() {
     store.setInt(keys::kInitialization, 1);
     store.setInt(keys::kIsDemo, 0);
     store.setInt(keys::chapterUnlock(0), 1);
-    for (int torch = 0; torch < kTorchCount; ++torch) store.setFloat(keys::lightLife(torch), 1.0f);
+    for (int torch = 0; torch < kTorchCount; ++torch)
+        store.setFloat(keys::lightLife(torch), 1.0f);
 }
 
 void Menu_S::showCoins() {
@@ -100,7 +103,8 @@ void Menu_S::fillConnectingBar() {
         if (walker)
             if (auto* patrol = walker->getComponent<PatrolBehavior>()) patrol->setEnabled(true);
     if (chasingSondSrce)
-        if (auto* chaseSound = chasingSondSrce->getComponent<engine::AudioSource>()) chaseSound->setEnabled(true);
+        if (auto* chaseSound = chasingSondSrce->getComponent<engine::AudioSource>())
+            chaseSound->setEnabled(true);
 }
 
 void Menu_S::fillLoadingBar() {
@@ -116,7 +120,8 @@ void Menu_S::lookAtWalker() {
 }
 
 void Menu_S::showCurrentPanel() {
-    for (std::size_t i = 0; i < MenuItems.size(); ++i) setActive(MenuItems[i], int(i) == MenuItemCounter);
+    for (std::size_t i = 0; i < MenuItems.size(); ++i)
+        setActive(MenuItems[i], int(i) == MenuItemCounter);
 }
 
 void Menu_S::hideAcceptedDialogs() {
@@ -160,7 +165,9 @@ void Menu_S::OnclickMenuItem(int Value) {
     }
 }
 
-void Menu_S::OnclickQuitApplication() { engine::Engine::current().requestQuit(); }
+void Menu_S::OnclickQuitApplication() {
+    engine::Engine::current().requestQuit();
+}
 
 void Menu_S::setSoundFaces(bool soundOn) {
     setActive(SoundOn, soundOn);
@@ -200,12 +207,17 @@ void Menu_S::Onclickloadscene(int lvl_value) {
     invoke("EnabingBrFillerCounter", kLoadingDelaySeconds);
 }
 
-void Menu_S::EnabingBrFillerCounter() { barFilerContr = 1; }
+void Menu_S::EnabingBrFillerCounter() {
+    barFilerContr = 1;
+}
 
-void Menu_S::ConnectingToInternet() { cnnctNetBarContr = 1; }
+void Menu_S::ConnectingToInternet() {
+    cnnctNetBarContr = 1;
+}
 
 void Menu_S::OnclickNextScene() {
-    engine::Engine::current().scenes().loadScene(prefs().getInt(keys::kIsDemo) != 0 ? kChapterScene : kIntroScene);
+    engine::Engine::current().scenes().loadScene(prefs().getInt(keys::kIsDemo) != 0 ? kChapterScene
+                                                                                    : kIntroScene);
 }
 
 void Menu_S::Onclick_UodatedLeves() {
@@ -263,7 +275,9 @@ engine::Routine Menu_S::SendMessage(int wichMsg) {
 
 // Torch shop ------------------------------------------------------------------------------------------------
 
-bool Menu_S::torchOwned(int torch) { return torch == 0 || prefs().getInt(keys::torchUnlock(torch)) == 1; }
+bool Menu_S::torchOwned(int torch) {
+    return torch == 0 || prefs().getInt(keys::torchUnlock(torch)) == 1;
+}
 
 void Menu_S::UnlockTorch() {
     bool owned = torchOwned(lerpConter);

@@ -18,8 +18,14 @@ inline constexpr const char* kLevel2Task1Completed = "Level2Task1Completed";
 inline constexpr const char* kLevel2Task3Completed = "Level2Task3Completed";
 inline constexpr const char* kGoesToJailLev1 = "GoesToJailLev1";
 
-inline std::string chapterUnlock(int chapterIndex) { return "Chap2Unlock" + std::to_string(chapterIndex); }
-inline std::string lightLife(int torch) { return "LightLife" + std::to_string(torch); }
-inline std::string torchUnlock(int torch) { return "unlock_Torch" + std::to_string(torch); }
+inline std::string chapterUnlock(int chapterIndex) {
+    return "Chap2Unlock" + std::to_string(chapterIndex);
+}
+inline std::string lightLife(int torch) {
+    return "LightLife" + std::to_string(torch);
+}
+inline std::string torchUnlock(int torch) {
+    return "unlock_Torch" + std::to_string(torch);
+}
 
 } // namespace game::keys

@@ -1,10 +1,9 @@
 #include "menu/SkipDemo.h"
 
-#include "menu/ProgressKeys.h"
-
 #include "engine/platform/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
+#include "menu/ProgressKeys.h"
 
 namespace game {
 namespace {
@@ -17,9 +16,12 @@ void SkipDemo::Start() {
     invoke("Skip_Demo", kIntroSeconds);
 }
 
-void SkipDemo::Skip_Demo() { engine::Engine::current().scenes().loadScene(kChapterScene); }
+void SkipDemo::Skip_Demo() {
+    engine::Engine::current().scenes().loadScene(kChapterScene);
+}
 
-static const engine::ClassTable<SkipDemo> skipDemoTable("SkipDemo",
-                                                       [](auto& t) { t.method("Skip_Demo", &SkipDemo::Skip_Demo); });
+static const engine::ClassTable<SkipDemo> skipDemoTable("SkipDemo", [](auto& t) {
+    t.method("Skip_Demo", &SkipDemo::Skip_Demo);
+});
 
 } // namespace game

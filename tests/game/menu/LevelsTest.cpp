@@ -1,0 +1,179 @@
+#include "menu/Levels.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Handle.h"
+#include "menu/ClassLink.h"
+#include "menu/MenuTestScenes.h"
+#include "menu/Menu_S.h"
+
+#include <string>
+#include <vector>
+
+using game::Levels;
+using game::Menu_S;
+
+namespace {
+
+// Small stand-ins for the chapter scene's look-at hub, event panels and fade, holding just what the level
+// set-up touches. They are registered only in a build without the real classes.
+class DoorsAndSounds : public engine::Behaviour {
+public:
+    std::vector<engine::Handle<engine::GameObject>> all_Doors;
+    std::vector<engine::Handle<engine::AudioSource>> allMusicSources;
+    static inline int makeItFALSE = 0;
+    static inline int controlsShown = 0;
+    void Gui_ON() { ++controlsShown; }
+};
+
+class EventPanels : public engine::Behaviour {
+public:
+    static inline float jailCounter = 0.0f;
+    std::vector<engine::Handle<engine::GameObject>> Discriptions;
+    engine::Handle<engine::GameObject> discOuter;
+};
+
+class Fade : public engine::Behaviour {
+public:
+    static inline int fadeOut = 0;
+};
+
+void registerStandInsWhereMissing() {
+    auto& registry = engine::ClassRegistry::instance();
+    if (!registry.find("RayCastingObjects"))
+        static const engine::ClassTable<DoorsAndSounds> doors("RayCastingObjects", [](auto& t) {
+            t.field("all_Doors", &DoorsAndSounds::all_Doors);
+            t.field("allMusicSources", &DoorsAndSounds::allMusicSources);
+            t.classField("makeItFALSE", &DoorsAndSounds::makeItFALSE);
+            t.method("Gui_ON", &DoorsAndSounds::Gui_ON);
+        });
+    if (!registry.find("Events_Scripts"))
+        static const engine::ClassTable<EventPanels> events("Events_Scripts", [](auto& t) {
+            t.classField("jailCounter", &EventPanels::jailCounter);
+            t.field("Discriptions", &EventPanels::Discriptions);
+            t.field("discOuter", &EventPanels::discOuter);
+        });
+    if (!registry.find("FadeManager"))
+        static const engine::ClassTable<Fade> fade("FadeManager",
+                                                   [](auto& t) { t.classField("fadeOut", &Fade::fadeOut); });
+}
+
+std::string idList(int first, int count) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i)
+        list += (i ? ", " : "") + std::to_string(first + i);
+    return list + "]";
+}
+
+std::string chapterScene() {
+    std::string objects = R"([
+      {"id": 1, "name": "Player", "tag": "Player", "position": [0, 0, 0]},
+      {"id": 2, "name": "MainCamera", "tag": "MainCamera", "components": [{"type": "Camera", "enabled": false}]},
+      {"id": 3, "name": "SkipBtn", "tag": "skipBtn"},
+      {"id": 4, "name": "Level1"}, {"id": 5, "name": "Level2"},
+      {"id": 6, "name": "Start0", "position": [5, 0, 7]},
+      {"id": 7, "name": "Setup", "components": [{"type": "Levels", "lvls": [4, 5], "playPositions": [6]}]},
+      {"id": 8, "name": "House", "components": [{"type": "RayCastingObjects", "all_Doors": )" +
+                          idList(100, 15) + R"(, "allMusicSources": )" + idList(200, 7) + R"(}]},
+      {"id": 9, "name": "Events", "components": [{"type": "Events_Scripts", "Discriptions": )" +
+                          idList(300, 16) + R"(, "discOuter": 400}]},
+      {"id": 10, "name": "Fade", "components": [{"type": "FadeManager"}]},
+      {"id": 400, "name": "DiscOuter", "active": false})";
+    for (int i = 0; i < 15; ++i)
+        objects += R"(, {"id": )" + std::to_string(100 + i) + R"(, "name": "Door)" + std::to_string(i) +
+                   R"(", "tag": "Door1"})";
+    for (int i = 0; i < 7; ++i)
+        objects += R"(, {"id": )" + std::to_string(200 + i) + R"(, "name": "Source)" + std::to_string(i) +
+                   R"(", "components": [{"type": "AudioSource", "enabled": )" + (i == 0 ? "true" : "false") +
+                   "}]}";
+    for (int i = 0; i < 16; ++i)
+        objects += R"(, {"id": )" + std::to_string(300 + i) + R"(, "name": "Panel)" + std::to_string(i) +
+                   R"(", "active": false})";
+    return objects + "]";
+}
+
+} // namespace
+
+class LevelsTest : public menu_testing::MenuSceneFixture {
+protected:
+    void SetUp() override {
+        registerStandInsWhereMissing();
+        DoorsAndSounds::controlsShown = 0;
+        writeScene("Levels", chapterScene());
+    }
+    void startChapter(int chapter) {
+        Menu_S::level_Selectr = chapter;
+        load("Levels");
+        step();
+    }
+    engine::Json classField(const char* className, const char* field) {
+        return game::ClassLink(className).classField(field);
+    }
+    bool sourceOn(int i) {
+        return object("/Source" + std::to_string(i)).getComponent<engine::AudioSource>()->enabled();
+    }
+    Levels& levels() { return *object("/Setup").getComponent<Levels>(); }
+};
+
+TEST_F(LevelsTest, ChapterOneShowsItsLevelAndLeavesTheDoorsAlone) {
+    startChapter(1);
+    EXPECT_TRUE(object("/Level1").activeSelf());
+    EXPECT_FALSE(object("/Level2").activeSelf());
+    EXPECT_FLOAT_EQ(classField("Events_Scripts", "jailCounter").get<float>(), 1.3f);
+    EXPECT_EQ(Levels::doorOpnrCntr, 0);
+    EXPECT_EQ(object("/Door0").tag(), "Door1");
+    EXPECT_TRUE(object("/SkipBtn").activeSelf());
+    EXPECT_EQ(object("/Player").transform().position(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(levels().player.get(), &object("/Player"));
+    EXPECT_EQ(levels().mainCamL2.get(), &object("/MainCamera"));
+    EXPECT_EQ(levels().skipBtnL2.get(), &object("/SkipBtn"));
+}
+
+TEST_F(LevelsTest, ChapterTwoLocksTheDoorsPlacesThePlayerAndOpensItsObjective) {
+    startChapter(2);
+    EXPECT_FALSE(object("/Level1").activeSelf());
+    EXPECT_TRUE(object("/Level2").activeSelf());
+    EXPECT_FLOAT_EQ(classField("Events_Scripts", "jailCounter").get<float>(), -1.0f);
+    EXPECT_EQ(Levels::doorOpnrCntr, 1);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(object("/Door" + std::to_string(i)).tag(), "Untagged") << i;
+    EXPECT_TRUE(object("/Panel15").activeSelf());
+    EXPECT_FALSE(object("/Panel14").activeSelf());
+    EXPECT_TRUE(object("/DiscOuter").activeSelf());
+    EXPECT_EQ(classField("FadeManager", "fadeOut").get<int>(), 1);
+    EXPECT_FALSE(object("/SkipBtn").activeSelf());
+    EXPECT_FALSE(sourceOn(0));
+    EXPECT_TRUE(sourceOn(1));
+    EXPECT_TRUE(sourceOn(5));
+    EXPECT_FALSE(sourceOn(2));
+    EXPECT_TRUE(object("/MainCamera").getComponent<engine::Camera>()->enabled());
+    EXPECT_EQ(object("/Player").transform().position(), glm::vec3(5, 0, 7));
+
+    stepSeconds(4.9f);
+    EXPECT_EQ(object("/Door13").tag(), "Untagged");
+    EXPECT_TRUE(levels().isInvoking("Setting_GUi_Up")) << "the controls come back only after 5 s";
+    stepSeconds(0.2f);
+    EXPECT_EQ(object("/Door13").tag(), "Door1");
+    EXPECT_EQ(object("/Door12").tag(), "Untagged");
+    EXPECT_FALSE(levels().isInvoking("Setting_GUi_Up"));
+    if (engine::ClassRegistry::instance().find(typeid(DoorsAndSounds))) {
+        EXPECT_EQ(DoorsAndSounds::controlsShown, 1);
+    }
+}
+
+TEST_F(LevelsTest, ChapterThreeKeepsTheObjectivePanelShut) {
+    startChapter(2);
+    object("/Panel15").setActive(false);
+    game::ClassLink("RayCastingObjects").setClassField("makeItFALSE", 1);
+    levels().OnclickL2_GuiOpen();
+    EXPECT_FALSE(object("/Panel15").activeSelf());
+    EXPECT_TRUE(object("/DiscOuter").activeSelf());
+}
+
+TEST_F(LevelsTest, TheSetUpFindsNothingToDoInASceneWithoutTheOtherParts) {
+    writeScene("Levels", R"([{"id": 1, "name": "Setup", "components": [{"type": "Levels"}]}])");
+    startChapter(2);
+    stepSeconds(6.0f);
+    EXPECT_EQ(Levels::doorOpnrCntr, 1);
+}
