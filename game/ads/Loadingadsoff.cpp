@@ -1,0 +1,23 @@
+#include "ads/Loadingadsoff.h"
+
+#include "ads/GoogleAdMobController.h"
+
+#include "engine/platform/Engine.h"
+#include "engine/reflect/ClassRegistry.h"
+
+namespace game {
+
+namespace {
+const engine::ClassTable<Loadingadsoff> loadingadsoffTable("Loadingadsoff", [](auto&) {});
+} // namespace
+
+void Loadingadsoff::OnEnable() { startRoutine(removeAfterDelay()); }
+
+engine::Routine Loadingadsoff::removeAfterDelay() {
+    // Without a controller there is no delay to wait for, and a message left up would block its kind.
+    const auto* controller = engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>();
+    co_await engine::wait(controller ? controller->delay_in_ADs : 0.0f);
+    engine::Engine::current().scenes().destroy(gameObject());
+}
+
+} // namespace game
