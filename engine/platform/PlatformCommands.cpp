@@ -2,8 +2,12 @@
 
 #include "engine/input/FirstPersonController.h"
 #include "engine/input/InputCommands.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Engine.h"
+#include "engine/render/Camera.h"
 
 #include <cmath>
 
@@ -41,6 +45,47 @@ void lookAt(Engine& engine, GameObject& target) {
     if (pivot) pivot->setLocalEulerAngles({pitch, 0.0f, 0.0f});
 }
 
+// Rounded to what a reader of the answer needs, and without negative zeros.
+float tidy(float x) { return std::round(x * 1e4f) / 1e4f + 0.0f; }
+
+nlohmann::json point(glm::vec3 v) { return nlohmann::json::array({tidy(v.x), tidy(v.y), tidy(v.z)}); }
+
+GameObject& objectAt(Engine& engine, const std::string& path) {
+    GameObject* object = engine.scenes().findByPath(path);
+    if (!object) throw CommandError("no object at " + path);
+    return *object;
+}
+
+void describePath(Engine& engine, const std::string& targetPath, Console::Answer& answer) {
+    const NavSystem* navigation = NavSystem::current();
+    if (!navigation || !navigation->mesh()) throw CommandError("this scene has no navigation mesh");
+    GameObject& target = objectAt(engine, targetPath);
+    NavMeshPath path;
+    if (!NavMesh::calculatePath(player(engine).transform().position(), target.transform().position(), path))
+        throw CommandError("no navigation path from the player to " + targetPath + " (one of them is off the mesh)");
+    nlohmann::json points = nlohmann::json::array();
+    for (glm::vec3 corner : path.corners) points.push_back(point(corner));
+    answer["points"] = points;
+    answer["length"] = tidy(path.length());
+    // A partial path ends at the reachable point closest to the target.
+    answer["complete"] = path.status == NavPathStatus::Complete;
+}
+
+// What the centre of the screen shows: the ray from the screen camera straight ahead, as far as it sees.
+void describeLook(Console::Answer& answer) {
+    const Camera* camera = Camera::active();
+    if (!camera) throw CommandError("no camera draws the screen");
+    const Camera::Ray ray = camera->viewportPointToRay({0.5f, 0.5f}, 1.0f);
+    RaycastHit hit;
+    answer["hit"] = Physics::raycast(ray.origin, ray.direction, camera->farClipPlane(), hit);
+    const GameObject* object = hit.gameObject.get();
+    if (!object) return;
+    answer["path"] = object->path();
+    answer["tag"] = object->tag();
+    answer["distance"] = tidy(hit.distance);
+    answer["point"] = point(hit.point);
+}
+
 } // namespace
 
 void addPlatformCommands(Console& console, Engine& engine) {
@@ -58,16 +103,20 @@ void addPlatformCommands(Console& console, Engine& engine) {
     });
     console.addCommand("tap", "tap PATH", [&engine](const Args& args, Answer&) {
         if (args.size() != 1) throw CommandError("usage: tap PATH");
-        GameObject* object = engine.scenes().findByPath(args[0]);
-        if (!object) throw CommandError("no object at " + args[0]);
         std::string error;
-        if (!input_commands::tap(*object, error)) throw CommandError(error);
+        if (!input_commands::tap(objectAt(engine, args[0]), error)) throw CommandError(error);
     });
     console.addCommand("lookat", "lookat PATH", [&engine](const Args& args, Answer&) {
         if (args.size() != 1) throw CommandError("usage: lookat PATH");
-        GameObject* object = engine.scenes().findByPath(args[0]);
-        if (!object) throw CommandError("no object at " + args[0]);
-        lookAt(engine, *object);
+        lookAt(engine, objectAt(engine, args[0]));
+    });
+    console.addCommand("path", "path PATH", [&engine](const Args& args, Answer& answer) {
+        if (args.size() != 1) throw CommandError("usage: path PATH");
+        describePath(engine, args[0], answer);
+    });
+    console.addCommand("ray", "ray", [](const Args& args, Answer& answer) {
+        if (!args.empty()) throw CommandError("usage: ray");
+        describeLook(answer);
     });
 }
 
