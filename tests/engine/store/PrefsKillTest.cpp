@@ -47,8 +47,10 @@ void readAvailable(int fd, std::string& output) {
     if (n > 0) output.append(buffer, std::size_t(n));
 }
 
-// Starts the writer on `file`, collects its acknowledgements for `lifetime`, then kills it.
-WriterRun runAndKill(const std::filesystem::path& file, std::chrono::microseconds lifetime) {
+// Starts the writer on `file`, collects its acknowledgements for `lifetime`, then kills it. With
+// `afterFirstSave`, the lifetime starts once the writer has saved a frame: a sanitizer build takes longer to
+// start than most lifetimes, and the kills must land in the middle of the saves, not before the first one.
+WriterRun runAndKill(const std::filesystem::path& file, std::chrono::microseconds lifetime, bool afterFirstSave) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -67,6 +69,13 @@ WriterRun runAndKill(const std::filesystem::path& file, std::chrono::microsecond
     }
 
     std::string output;
+    if (afterFirstSave) {
+        const Clock::time_point startUpLimit = Clock::now() + std::chrono::seconds(20);
+        while (output.find('\n') == std::string::npos && Clock::now() < startUpLimit) {
+            pollfd readable{pipeEnds[0], POLLIN, 0};
+            if (poll(&readable, 1, 50) > 0) readAvailable(pipeEnds[0], output);
+        }
+    }
     const Clock::time_point deadline = Clock::now() + lifetime;
     for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
         pollfd readable{pipeEnds[0], POLLIN, 0};
@@ -98,7 +107,8 @@ TEST(PrefsKill, EveryAcknowledgedFrameSurvivesSigkillWhole) {
     std::int32_t acknowledgedFrames = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
-        WriterRun run = runAndKill(file, std::chrono::microseconds(lifetimeUs(random)));
+        // One kill in five may land during start-up and recovery; the others in the middle of the saves.
+        WriterRun run = runAndKill(file, std::chrono::microseconds(lifetimeUs(random)), k % 5 != 0);
         ASSERT_TRUE(run.killedBySignal) << "the writer stopped on its own before it was killed";
         const std::int32_t acknowledged = run.lastAcknowledged.value_or(saved);
         acknowledgedFrames += acknowledged - saved;
