@@ -1,0 +1,42 @@
+#include "engine/localization/StringTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+
+bool StringTable::read(const std::filesystem::path& file, StringTable& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    if (data.is_discarded()) {
+        error = file.string() + ": not valid JSON";
+        return false;
+    }
+    if (!data.is_object()) {
+        error = file.string() + ": expected an object of key: text entries";
+        return false;
+    }
+    StringTable table;
+    for (const auto& [key, value] : data.items()) {
+        if (!value.is_string()) {
+            error = file.string() + ": entry \"" + key + "\" is not a string";
+            return false;
+        }
+        table.texts_.emplace(key, value.get<std::string>());
+    }
+    out = std::move(table);
+    return true;
+}
+
+std::optional<std::string_view> StringTable::find(std::string_view key) const {
+    const auto found = texts_.find(key);
+    if (found == texts_.end()) return std::nullopt;
+    return found->second;
+}
+
+} // namespace engine
