@@ -45,8 +45,9 @@ void lookAt(Engine& engine, GameObject& target) {
     if (pivot) pivot->setLocalEulerAngles({pitch, 0.0f, 0.0f});
 }
 
-// Rounded to what a reader of the answer needs, and without negative zeros.
-float tidy(float x) { return std::round(x * 1e4f) / 1e4f + 0.0f; }
+// Rounded to what a reader of the answer needs, without negative zeros, and in double precision so that
+// 2.2 reads 2.2 rather than the float nearest to it.
+double tidy(float x) { return std::round(double(x) * 1e4) / 1e4 + 0.0; }
 
 nlohmann::json point(glm::vec3 v) { return nlohmann::json::array({tidy(v.x), tidy(v.y), tidy(v.z)}); }
 
