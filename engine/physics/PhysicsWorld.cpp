@@ -542,8 +542,9 @@ void PhysicsWorld::writeBack(RigidbodyState& body) {
     t.setPositionAndRotation(toGlm(pose.getOrigin()), glm::normalize(toGlm(pose.getRotation())));
     body.synced = t.localToWorld();
     // Triggers and meshes riding on the body must be where it is now for this step's overlaps.
-    for (Collider* collider : t.gameObject().getComponents<Collider>())
-        if (collider->state_ && !collider->state_->body) syncStandalone(*collider->state_);
+    for (const auto& component : t.gameObject().components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()))
+            if (collider->state_ && !collider->state_->body) syncStandalone(*collider->state_);
 }
 
 // ---- triggers
