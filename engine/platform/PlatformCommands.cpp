@@ -76,6 +76,7 @@ void describePath(Engine& engine, const std::string& targetPath, Console::Answer
 void describeLook(Console::Answer& answer) {
     const Camera* camera = Camera::active();
     if (!camera) throw CommandError("no camera draws the screen");
+    // The centre of the view points the same way whatever the screen's aspect.
     const Camera::Ray ray = camera->viewportPointToRay({0.5f, 0.5f}, 1.0f);
     RaycastHit hit;
     answer["hit"] = Physics::raycast(ray.origin, ray.direction, camera->farClipPlane(), hit);
