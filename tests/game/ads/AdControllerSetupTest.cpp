@@ -1,7 +1,12 @@
 #include "ads/support/AdSceneFixture.h"
 
+#include "ads/ZelkaADSInitilization.h"
+#include "ads/ZelkaIntertisial.h"
+#include "ads/ZelkaRewarded.h"
+
 
 #include "engine/ads/AdUnitDefaults.h"
+#include "engine/core/Log.h"
 
 using engine::ads::AdPosition;
 using engine::ads::AdSize;
@@ -149,3 +154,43 @@ TEST_F(AdControllerSetupTest, RewardedInterstitialNotLoadedFallsBackToTheSeconda
     EXPECT_EQ(messagesNamed("rewardgivenob"), 0);
     EXPECT_FALSE(controller().rewardedInterstitialAd);
 }
+
+struct SecondaryIdsCase {
+    const char* name;
+    RuntimePlatform platform;
+    bool test;
+    std::string gameId, interstitial, rewarded;
+};
+
+class SecondaryIdsTest : public game_testing::AdSceneFixture,
+                         public ::testing::WithParamInterface<SecondaryIdsCase> {};
+
+TEST_P(SecondaryIdsTest, GameIdAndPlacementsFollowPlatformAndTestMode) {
+    const SecondaryIdsCase& row = GetParam();
+    writeMenu(std::string(R"("Test": )") + (row.test ? "true" : "false") +
+              R"(, "Andriod_ZelkaAD_ID": "1111111", "IOS_ZelkaAD_ID": "2222222")");
+    engine::ads::TestAdSettings settings = deterministicAds();
+    settings.platform = row.platform;
+    settings.secondaryGameIds.insert(settings.secondaryGameIds.end(), {"1111111", "2222222"});
+    startMenu(settings);
+    GoogleAdMobController& c = controller();
+    EXPECT_EQ(c.gameObject().getComponent<game::ZelkaADSInitilization>()->_gameId, row.gameId);
+    EXPECT_EQ(c.gameObject().getComponent<game::ZelkaIntertisial>()->_adUnitId, row.interstitial);
+    EXPECT_EQ(c.gameObject().getComponent<game::ZelkaRewarded>()->_adUnitId, row.rewarded);
+    EXPECT_EQ(networks().secondary().testMode(), row.test);
+    EXPECT_EQ(networks().secondary().isInitialized(), !row.gameId.empty());
+    EXPECT_EQ(engine::Log::contains("Zelka Ads Initialization Failed: INVALID_ARGUMENT - "), row.gameId.empty());
+}
+
+const std::string kTestGame = engine::ads::AdUnitDefaults{}.secondaryTestGameId;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondaryIdsTest,
+    ::testing::Values(
+        SecondaryIdsCase{"AndroidTest", RuntimePlatform::Android, true, kTestGame, "Interstitial_Android", "Rewarded_Android"},
+        SecondaryIdsCase{"IosTest", RuntimePlatform::Ios, true, kTestGame, "Interstitial_iOS", "Rewarded_iOS"},
+        SecondaryIdsCase{"AndroidLive", RuntimePlatform::Android, false, "1111111", "Interstitial_Android", "Rewarded_Android"},
+        SecondaryIdsCase{"IosLive", RuntimePlatform::Ios, false, "2222222", "Interstitial_iOS", "Rewarded_iOS"},
+        SecondaryIdsCase{"WindowsEditorLive", RuntimePlatform::WindowsEditor, false, kTestGame, "Interstitial_Android", "Rewarded_Android"},
+        SecondaryIdsCase{"DesktopTest", RuntimePlatform::Desktop, true, "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });

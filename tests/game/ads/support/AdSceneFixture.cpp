@@ -13,7 +13,7 @@ namespace {
 
 const char* kMenuScene = R"({"objects": [
   {"id": 1, "name": "AdController", "components": [
-    {"type": "GoogleAdMobController", "Test": true, "delay_in_ADs": 2, "BannerPositionRec": "BottomRight",
+    {"type": "GoogleAdMobController", TEST_MODE, "delay_in_ADs": 2, "BannerPositionRec": "BottomRight",
      "AdloadingScreen": "AdloadingScreen", "nointernetconnect": "nointernetconnect", "novideoload": "novideoload",
      "rewardgivenob": "rewardgivenob", "reward_intob": "reward_intob",
      "OnAdFailedToShowEvent": [{"target": 1, "method": "GoogleAdMobController.RequestAndLoadRewardedAd"}],
@@ -35,7 +35,7 @@ AdSceneFixture::AdSceneFixture() {
     std::filesystem::create_directories(root_);
     std::filesystem::copy(shippedScenes() / "prefabs", root_ / "prefabs", std::filesystem::copy_options::recursive);
     std::ofstream(root_ / "build.json") << R"({"scenes": ["Menu", "Levels"]})";
-    std::ofstream(root_ / "Menu.json") << kMenuScene;
+    writeMenu(R"("Test": true)");
     std::ofstream(root_ / "Levels.json") << kLevelsScene;
     useScenes(root_);
 }
@@ -43,6 +43,12 @@ AdSceneFixture::AdSceneFixture() {
 AdSceneFixture::~AdSceneFixture() {
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
+}
+
+void AdSceneFixture::writeMenu(const std::string& testFields) {
+    std::string scene = kMenuScene;
+    scene.replace(scene.find("TEST_MODE"), std::string("TEST_MODE").size(), testFields);
+    std::ofstream(root_ / "Menu.json") << scene;
 }
 
 void AdSceneFixture::startMenu(engine::ads::TestAdSettings settings) {

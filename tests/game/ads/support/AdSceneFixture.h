@@ -21,6 +21,8 @@ protected:
     AdSceneFixture();
     ~AdSceneFixture() override;
 
+    // Rewrites the menu with other test-mode fields of the controller, such as R"("Test": false)".
+    void writeMenu(const std::string& testFields);
     // Starts the ad networks and the menu, and runs until the networks have initialised and the first
     // ads have loaded.
     void startMenu(engine::ads::TestAdSettings settings = deterministicAds());
