@@ -3,7 +3,6 @@
 #include "ads/RewardDispatch.h"
 #include "ads/ZelkaIntertisial.h"
 #include "ads/ZelkaRewarded.h"
-
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
@@ -70,9 +69,12 @@ const engine::ClassTable<GoogleAdMobController> controllerTable("GoogleAdMobCont
     t.method("RequestBannerAdRectangle", &GoogleAdMobController::RequestBannerAdRectangle);
     t.method("RequestAndLoadInterstitialAd", &GoogleAdMobController::RequestAndLoadInterstitialAd);
     t.method("RequestAndLoadRewardedAd", &GoogleAdMobController::RequestAndLoadRewardedAd);
-    t.method("RequestAndLoadRewardedInterstitialAd", &GoogleAdMobController::RequestAndLoadRewardedInterstitialAd);
-    t.method("ShowInterstitialAd_GoogleAdPriority", &GoogleAdMobController::ShowInterstitialAd_GoogleAdPriority);
-    t.method("ShowInterstitialAd_ZelkaAdPriority", &GoogleAdMobController::ShowInterstitialAd_ZelkaAdPriority);
+    t.method("RequestAndLoadRewardedInterstitialAd",
+             &GoogleAdMobController::RequestAndLoadRewardedInterstitialAd);
+    t.method("ShowInterstitialAd_GoogleAdPriority",
+             &GoogleAdMobController::ShowInterstitialAd_GoogleAdPriority);
+    t.method("ShowInterstitialAd_ZelkaAdPriority",
+             &GoogleAdMobController::ShowInterstitialAd_ZelkaAdPriority);
     t.method("ShowRewardedAd_GoogleAdPriority", &GoogleAdMobController::ShowRewardedAd_GoogleAdPriority);
     t.method("ShowRewardedAd_ZelkaAdPriority", &GoogleAdMobController::ShowRewardedAd_ZelkaAdPriority);
     t.method("ShowRewardedInterstitialAd", &GoogleAdMobController::ShowRewardedInterstitialAd);
@@ -87,19 +89,29 @@ const engine::ClassTable<GoogleAdMobController> controllerTable("GoogleAdMobCont
     t.method("OnRewardVideoCompleted", &GoogleAdMobController::OnRewardVideoCompleted);
 });
 
-engine::ads::PrimaryAdNetwork& primary() { return AdNetworks::current().primary(); }
+engine::ads::PrimaryAdNetwork& primary() {
+    return AdNetworks::current().primary();
+}
 
 // The network numbers its positions in its own order, so the match goes by name.
 std::optional<AdPosition> networkPosition(Position position) {
     switch (position) {
-    case Position::Top: return AdPosition::Top;
-    case Position::Bottom: return AdPosition::Bottom;
-    case Position::Center: return AdPosition::Center;
-    case Position::TopLeft: return AdPosition::TopLeft;
-    case Position::TopRight: return AdPosition::TopRight;
-    case Position::BottomLeft: return AdPosition::BottomLeft;
-    case Position::BottomRight: return AdPosition::BottomRight;
-    case Position::Custom: return std::nullopt;
+    case Position::Top:
+        return AdPosition::Top;
+    case Position::Bottom:
+        return AdPosition::Bottom;
+    case Position::Center:
+        return AdPosition::Center;
+    case Position::TopLeft:
+        return AdPosition::TopLeft;
+    case Position::TopRight:
+        return AdPosition::TopRight;
+    case Position::BottomLeft:
+        return AdPosition::BottomLeft;
+    case Position::BottomRight:
+        return AdPosition::BottomRight;
+    case Position::Custom:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -107,11 +119,16 @@ std::optional<AdPosition> networkPosition(Position position) {
 AdSize networkSize(GoogleAdMobController::BannerAdType type) {
     using Type = GoogleAdMobController::BannerAdType;
     switch (type) {
-    case Type::Banner: return AdSize::banner();
-    case Type::SmartBanner: return AdSize::smartBanner();
-    case Type::Leaderboard: return AdSize::leaderboard();
-    case Type::IABBanner: return AdSize::iabBanner();
-    case Type::MediumRectangle: return AdSize::mediumRectangle();
+    case Type::Banner:
+        return AdSize::banner();
+    case Type::SmartBanner:
+        return AdSize::smartBanner();
+    case Type::Leaderboard:
+        return AdSize::leaderboard();
+    case Type::IABBanner:
+        return AdSize::iabBanner();
+    case Type::MediumRectangle:
+        return AdSize::mediumRectangle();
     }
     return AdSize::banner();
 }
@@ -149,7 +166,8 @@ void GoogleAdMobController::Awake() {
 void GoogleAdMobController::Start() {
     if (_instance.get() != this) return;
     if (!AdNetworks::running()) {
-        engine::Log::warning("GoogleAdMobController on " + gameObject().path() + ": no ad networks are running");
+        engine::Log::warning("GoogleAdMobController on " + gameObject().path() +
+                             ": no ad networks are running");
         return;
     }
     primary().setIosAppPauseOnBackground(true);
@@ -157,15 +175,15 @@ void GoogleAdMobController::Start() {
     configuration.childDirectedTreatment = engine::ads::ChildDirectedTreatment::Unspecified;
     configuration.testDeviceIds = {engine::ads::AdUnitDefaults{}.simulatorTestDevice, testDeviceId};
     primary().setRequestConfiguration(configuration);
-    primary().initialize(onController(this, [](GoogleAdMobController& c, const auto& status) {
-        c.HandleInitCompleteAction(status);
-    }));
+    primary().initialize(onController(
+        this, [](GoogleAdMobController& c, const auto& status) { c.HandleInitCompleteAction(status); }));
     RequestAndLoadInterstitialAd();
     RequestAndLoadRewardedAd();
     RequestAndLoadRewardedInterstitialAd();
 }
 
-void GoogleAdMobController::HandleInitCompleteAction(const engine::ads::PrimaryAdNetwork::InitializationStatus&) {
+void GoogleAdMobController::HandleInitCompleteAction(
+    const engine::ads::PrimaryAdNetwork::InitializationStatus&) {
     primary().runOnMainLoop(onController(this, [](GoogleAdMobController& c) {
         c.RequestBannerAd();
         c.RequestBannerAdRectangle();
@@ -214,7 +232,8 @@ void GoogleAdMobController::raise(SceneEvent GoogleAdMobController::*event) {
     }
 }
 
-std::unique_ptr<engine::ads::BannerView> GoogleAdMobController::createBanner(AdSize size, BannerAdPosition position) {
+std::unique_ptr<engine::ads::BannerView> GoogleAdMobController::createBanner(AdSize size,
+                                                                             BannerAdPosition position) {
     const std::optional<AdPosition> at = networkPosition(position);
     if (!at) return nullptr;
     auto banner = std::make_unique<engine::ads::BannerView>(primary(), adUnitId(AdKind::Banner), size, *at);
@@ -224,11 +243,14 @@ std::unique_ptr<engine::ads::BannerView> GoogleAdMobController::createBanner(AdS
 }
 
 void GoogleAdMobController::subscribe(engine::ads::BannerView& banner) {
-    banner.onAdLoaded().subscribe(onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdLoadedEvent); }));
-    banner.onAdFailedToLoad().subscribe(
-        onController(this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToLoadEvent); }));
-    banner.onAdOpening().subscribe(onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdOpeningEvent); }));
-    banner.onAdClosed().subscribe(onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdClosedEvent); }));
+    banner.onAdLoaded().subscribe(
+        onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdLoadedEvent); }));
+    banner.onAdFailedToLoad().subscribe(onController(
+        this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToLoadEvent); }));
+    banner.onAdOpening().subscribe(
+        onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdOpeningEvent); }));
+    banner.onAdClosed().subscribe(
+        onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdClosedEvent); }));
 }
 
 void GoogleAdMobController::RequestBannerAd() {
@@ -239,7 +261,8 @@ void GoogleAdMobController::RequestBannerAd() {
 
 void GoogleAdMobController::RequestBannerAdRectangle() {
     if (bannerViewRec) bannerViewRec->destroy();
-    if (auto banner = createBanner(AdSize::mediumRectangle(), BannerPositionRec)) bannerViewRec = std::move(banner);
+    if (auto banner = createBanner(AdSize::mediumRectangle(), BannerPositionRec))
+        bannerViewRec = std::move(banner);
 }
 
 void GoogleAdMobController::RequestAndLoadInterstitialAd() {
@@ -248,8 +271,8 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
     interstitialAd = std::make_unique<engine::ads::InterstitialAd>(primary(), unit);
     interstitialAd->onAdLoaded().subscribe(
         onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdLoadedEvent); }));
-    interstitialAd->onAdFailedToLoad().subscribe(
-        onController(this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToLoadEvent); }));
+    interstitialAd->onAdFailedToLoad().subscribe(onController(
+        this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToLoadEvent); }));
     interstitialAd->onAdOpening().subscribe(
         onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdOpeningEvent); }));
     interstitialAd->onAdClosed().subscribe(
@@ -259,16 +282,18 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
 
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     rewardedAd = std::make_unique<engine::ads::RewardedAd>(primary(), adUnitId(AdKind::Rewarded));
-    rewardedAd->onAdLoaded().subscribe(onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdLoadedEvent); }));
-    rewardedAd->onAdFailedToLoad().subscribe(
-        onController(this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToLoadEvent); }));
+    rewardedAd->onAdLoaded().subscribe(
+        onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdLoadedEvent); }));
+    rewardedAd->onAdFailedToLoad().subscribe(onController(
+        this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToLoadEvent); }));
     rewardedAd->onAdOpening().subscribe(
         onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdOpeningEvent); }));
-    rewardedAd->onAdFailedToShow().subscribe(
-        onController(this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToShowEvent); }));
-    rewardedAd->onAdClosed().subscribe(onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdClosedEvent); }));
-    rewardedAd->onUserEarnedReward().subscribe(
-        onController(this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnUserEarnedRewardEvent); }));
+    rewardedAd->onAdFailedToShow().subscribe(onController(
+        this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnAdFailedToShowEvent); }));
+    rewardedAd->onAdClosed().subscribe(
+        onController(this, [](auto& c) { c.raise(&GoogleAdMobController::OnAdClosedEvent); }));
+    rewardedAd->onUserEarnedReward().subscribe(onController(
+        this, [](auto& c, const auto&) { c.raise(&GoogleAdMobController::OnUserEarnedRewardEvent); }));
     rewardedAd->loadAd(CreateAdRequest());
 }
 
@@ -276,19 +301,24 @@ void GoogleAdMobController::RequestAndLoadRewardedInterstitialAd() {
     engine::ads::RewardedInterstitialAd::load(
         primary(), adUnitId(AdKind::RewardedInterstitial), CreateAdRequest(),
         onController(this, [](GoogleAdMobController& c, const auto& ad, const auto& error) {
-            if (error) primary().runOnMainLoop([] {});
-            else c.onRewardedInterstitialLoaded(ad);
+            if (error)
+                primary().runOnMainLoop([] {});
+            else
+                c.onRewardedInterstitialLoaded(ad);
         }));
 }
 
-void GoogleAdMobController::onRewardedInterstitialLoaded(std::shared_ptr<engine::ads::RewardedInterstitialAd> ad) {
+void GoogleAdMobController::onRewardedInterstitialLoaded(
+    std::shared_ptr<engine::ads::RewardedInterstitialAd> ad) {
     rewardedInterstitialAd = ad;
     primary().runOnMainLoop([] {});
     ad->onAdPresentationStarted().subscribe(onController(this, [](GoogleAdMobController& c) {
-        primary().runOnMainLoop(onController(&c, [](auto& again) { again.RequestAndLoadRewardedInterstitialAd(); }));
+        primary().runOnMainLoop(
+            onController(&c, [](auto& again) { again.RequestAndLoadRewardedInterstitialAd(); }));
     }));
     ad->onAdDismissed().subscribe(onController(this, [](auto& c) { c.rewardedInterstitialEnded(); }));
-    ad->onAdFailedToPresent().subscribe(onController(this, [](auto& c, const auto&) { c.rewardedInterstitialEnded(); }));
+    ad->onAdFailedToPresent().subscribe(
+        onController(this, [](auto& c, const auto&) { c.rewardedInterstitialEnded(); }));
 }
 
 void GoogleAdMobController::rewardedInterstitialEnded() {
@@ -303,18 +333,21 @@ void GoogleAdMobController::grantRewardedInterstitial() {
     putUpMessage(obrewardgiven, rewardgivenob, "rewardgivenob");
 }
 
-bool GoogleAdMobController::networkReachable() { return AdNetworks::running() && AdNetworks::current().online(); }
+bool GoogleAdMobController::networkReachable() {
+    return AdNetworks::running() && AdNetworks::current().online();
+}
 
 void GoogleAdMobController::putUpMessage(engine::Handle<engine::GameObject>& live,
                                          const std::shared_ptr<const engine::Prefab>& source,
                                          const char* templateField) {
     if (live) return;
     if (!source) {
-        engine::Log::error("GoogleAdMobController on " + gameObject().path() + ": the template " + templateField +
-                           " is not set");
+        engine::Log::error("GoogleAdMobController on " + gameObject().path() + ": the template " +
+                           templateField + " is not set");
         return;
     }
-    live = engine::Engine::current().scenes().instantiate(*source, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    live = engine::Engine::current().scenes().instantiate(*source, glm::vec3(0.0f),
+                                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void GoogleAdMobController::ShowInterstitialAd_GoogleAdPriority() {
@@ -355,28 +388,38 @@ void GoogleAdMobController::ShowRewardedInterstitialAd() {
 
 engine::Routine GoogleAdMobController::Int_admobepriority() {
     co_await engine::wait(delay_in_ADs);
-    if (interstitialAd && interstitialAd->isLoaded()) interstitialAd->show();
-    else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>()) secondary->ShowAd();
+    if (interstitialAd && interstitialAd->isLoaded())
+        interstitialAd->show();
+    else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>())
+        secondary->ShowAd();
 }
 
 engine::Routine GoogleAdMobController::Int_zelkapriority() {
     co_await engine::wait(delay_in_ADs);
-    if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>()) secondary->ShowAd();
-    else if (interstitialAd && interstitialAd->isLoaded()) interstitialAd->show();
+    if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>())
+        secondary->ShowAd();
+    else if (interstitialAd && interstitialAd->isLoaded())
+        interstitialAd->show();
 }
 
 engine::Routine GoogleAdMobController::reward_admobpriority() {
     co_await engine::wait(delay_in_ADs);
-    if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
-    else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaRewarded>()) secondary->ShowAd();
-    else putUpMessage(obnovideo, novideoload, "novideoload");
+    if (rewardedAd && rewardedAd->isLoaded())
+        rewardedAd->show();
+    else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaRewarded>())
+        secondary->ShowAd();
+    else
+        putUpMessage(obnovideo, novideoload, "novideoload");
 }
 
 engine::Routine GoogleAdMobController::reward_zelkapriority() {
     co_await engine::wait(delay_in_ADs);
-    if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaRewarded>()) secondary->ShowAd();
-    else if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
-    else putUpMessage(obnovideo, novideoload, "novideoload");
+    if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaRewarded>())
+        secondary->ShowAd();
+    else if (rewardedAd && rewardedAd->isLoaded())
+        rewardedAd->show();
+    else
+        putUpMessage(obnovideo, novideoload, "novideoload");
 }
 
 engine::Routine GoogleAdMobController::rewarded_Int() {
@@ -424,8 +467,12 @@ void GoogleAdMobController::DestroyInterstitialAd() {
     if (interstitialAd) interstitialAd->destroy();
 }
 
-void GoogleAdMobController::GivenRewardZelka() { RewardDispatch::grantPending(*this); }
+void GoogleAdMobController::GivenRewardZelka() {
+    RewardDispatch::grantPending(*this);
+}
 
-void GoogleAdMobController::OnRewardVideoCompleted(int) { RewardDispatch::grantPending(*this); }
+void GoogleAdMobController::OnRewardVideoCompleted(int) {
+    RewardDispatch::grantPending(*this);
+}
 
 } // namespace game

@@ -30,8 +30,23 @@ namespace game {
 // the scene events (whose listeners change scene objects and stored settings) never run on a network thread.
 class GoogleAdMobController : public engine::Behaviour {
 public:
-    enum class BannerAdType { Banner = 0, SmartBanner = 1, Leaderboard = 2, IABBanner = 3, MediumRectangle = 4 };
-    enum class BannerAdPosition { Top = 0, Bottom = 1, Center = 2, TopRight = 3, TopLeft = 4, BottomRight = 5, BottomLeft = 6, Custom = 7 };
+    enum class BannerAdType {
+        Banner = 0,
+        SmartBanner = 1,
+        Leaderboard = 2,
+        IABBanner = 3,
+        MediumRectangle = 4
+    };
+    enum class BannerAdPosition {
+        Top = 0,
+        Bottom = 1,
+        Center = 2,
+        TopRight = 3,
+        TopLeft = 4,
+        BottomRight = 5,
+        BottomLeft = 6,
+        Custom = 7
+    };
     using BannerAdPositionRec = BannerAdPosition;
     enum class AdKind { Banner, Interstitial, Rewarded, RewardedInterstitial };
 
@@ -120,13 +135,14 @@ public:
     // The ad unit of a kind for the runtime platform and test mode.
     std::string adUnitId(AdKind kind) const;
     // Puts up a message from its template unless one of its kind is still live.
-    void putUpMessage(engine::Handle<engine::GameObject>& live, const std::shared_ptr<const engine::Prefab>& source,
-                      const char* templateField);
+    void putUpMessage(engine::Handle<engine::GameObject>& live,
+                      const std::shared_ptr<const engine::Prefab>& source, const char* templateField);
 
 private:
     void HandleInitCompleteAction(const engine::ads::PrimaryAdNetwork::InitializationStatus& status);
     engine::ads::AdRequest CreateAdRequest() const;
-    std::unique_ptr<engine::ads::BannerView> createBanner(engine::ads::AdSize size, BannerAdPosition position);
+    std::unique_ptr<engine::ads::BannerView> createBanner(engine::ads::AdSize size,
+                                                          BannerAdPosition position);
     void subscribe(engine::ads::BannerView& banner);
     void raise(SceneEvent GoogleAdMobController::*event);
     void onRewardedInterstitialLoaded(std::shared_ptr<engine::ads::RewardedInterstitialAd> ad);
@@ -159,8 +175,12 @@ template <> struct engine::EnumNames<game::GoogleAdMobController::BannerAdType> 
 
 template <> struct engine::EnumNames<game::GoogleAdMobController::BannerAdPosition> {
     using T = game::GoogleAdMobController::BannerAdPosition;
-    static constexpr std::pair<T, const char*> names[] = {
-        {T::Top, "Top"},         {T::Bottom, "Bottom"},           {T::Center, "Center"},
-        {T::TopRight, "TopRight"}, {T::TopLeft, "TopLeft"},       {T::BottomRight, "BottomRight"},
-        {T::BottomLeft, "BottomLeft"}, {T::Custom, "Custom"}};
+    static constexpr std::pair<T, const char*> names[] = {{T::Top, "Top"},
+                                                          {T::Bottom, "Bottom"},
+                                                          {T::Center, "Center"},
+                                                          {T::TopRight, "TopRight"},
+                                                          {T::TopLeft, "TopLeft"},
+                                                          {T::BottomRight, "BottomRight"},
+                                                          {T::BottomLeft, "BottomLeft"},
+                                                          {T::Custom, "Custom"}};
 };

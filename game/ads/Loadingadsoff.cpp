@@ -1,7 +1,6 @@
 #include "ads/Loadingadsoff.h"
 
 #include "ads/GoogleAdMobController.h"
-
 #include "engine/platform/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 
@@ -11,7 +10,9 @@ namespace {
 const engine::ClassTable<Loadingadsoff> loadingadsoffTable("Loadingadsoff", [](auto&) {});
 } // namespace
 
-void Loadingadsoff::OnEnable() { startRoutine(removeAfterDelay()); }
+void Loadingadsoff::OnEnable() {
+    startRoutine(removeAfterDelay());
+}
 
 engine::Routine Loadingadsoff::removeAfterDelay() {
     // Without a controller there is no delay to wait for, and a message left up would block its kind.

@@ -12,6 +12,8 @@ const engine::ClassTable<ResumeAfterFailed> resumeTable("ResumeAfterFailed", [](
 });
 } // namespace
 
-void ResumeAfterFailed::OnclickResumeAfterFailed() { engine::Log::info("this is it!!!"); }
+void ResumeAfterFailed::OnclickResumeAfterFailed() {
+    engine::Log::info("this is it!!!");
+}
 
 } // namespace game

@@ -4,12 +4,11 @@
 #include "ads/Hints.h"
 #include "ads/ResumeAfterFailed.h"
 #include "enemies/DogAttack.h"
-#include "interaction/GamePlay.h"
-#include "menu/Menu_S.h"
-
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/store/Prefs.h"
+#include "interaction/GamePlay.h"
+#include "menu/Menu_S.h"
 
 #include <string>
 
@@ -22,7 +21,8 @@ constexpr int kPending = 1;
 // Grants a pending reward on the scene's single `Owner` and clears its flag: after the grant, or before it
 // when `clearFirst`.
 template <class Owner, class Grant>
-void grantOnOwner(int& flag, const char* flagName, const char* ownerName, Grant grant, bool clearFirst = false) {
+void grantOnOwner(int& flag, const char* flagName, const char* ownerName, Grant grant,
+                  bool clearFirst = false) {
     if (flag != kPending) return;
     Owner* owner = engine::Engine::current().scenes().findObjectOfType<Owner>();
     if (!owner) {

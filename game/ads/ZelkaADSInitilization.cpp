@@ -3,7 +3,6 @@
 #include "ads/GoogleAdMobController.h"
 #include "ads/ZelkaIntertisial.h"
 #include "ads/ZelkaRewarded.h"
-
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
@@ -31,8 +30,10 @@ void ZelkaADSInitilization::Awake() {
     const RuntimePlatform platform = engine::ads::AdNetworks::current().platform();
     if (controller->Test && (platform == RuntimePlatform::Android || platform == RuntimePlatform::Ios))
         _gameId = controller->zelkaTestGameId;
-    else if (platform == RuntimePlatform::Android) _gameId = controller->Andriod_ZelkaAD_ID;
-    else if (platform == RuntimePlatform::Ios) _gameId = controller->IOS_ZelkaAD_ID;
+    else if (platform == RuntimePlatform::Android)
+        _gameId = controller->Andriod_ZelkaAD_ID;
+    else if (platform == RuntimePlatform::Ios)
+        _gameId = controller->IOS_ZelkaAD_ID;
     if (platform == RuntimePlatform::WindowsEditor) _gameId = controller->zelkaTestGameId;
     InitializeAds();
 }
@@ -52,8 +53,8 @@ void ZelkaADSInitilization::OnInitializationComplete() {
 
 void ZelkaADSInitilization::OnInitializationFailed(engine::ads::SecondaryInitializationError error,
                                                    const std::string& message) {
-    engine::Log::info("Zelka Ads Initialization Failed: " + std::string(engine::ads::errorName(error)) + " - " +
-                      message);
+    engine::Log::info("Zelka Ads Initialization Failed: " + std::string(engine::ads::errorName(error)) +
+                      " - " + message);
 }
 
 } // namespace game

@@ -20,7 +20,8 @@ public:
     void OnInitializationFailed(engine::ads::SecondaryInitializationError error, const std::string& message);
 
     void onInitializationComplete() override { OnInitializationComplete(); }
-    void onInitializationFailed(engine::ads::SecondaryInitializationError error, const std::string& message) override {
+    void onInitializationFailed(engine::ads::SecondaryInitializationError error,
+                                const std::string& message) override {
         OnInitializationFailed(error, message);
     }
 };

@@ -20,13 +20,15 @@ const engine::ClassTable<ZelkaBannerAd> bannerTable("ZelkaBannerAd", [](auto& t)
 
 void ZelkaBannerAd::Start() {
     _adUnitId = _androidAdUnitId;
-    if (engine::ads::AdNetworks::running()) engine::ads::AdNetworks::current().secondary().banner().setPosition(_bannerPosition);
+    if (engine::ads::AdNetworks::running())
+        engine::ads::AdNetworks::current().secondary().banner().setPosition(_bannerPosition);
 }
 
 void ZelkaBannerAd::LoadBanner() {
     if (!engine::ads::AdNetworks::running()) return;
     engine::ads::AdNetworks::current().secondary().banner().load(
-        _adUnitId, {[] {}, [](const std::string& message) { engine::Log::info("Banner Error: " + message); }});
+        _adUnitId,
+        {[] {}, [](const std::string& message) { engine::Log::info("Banner Error: " + message); }});
 }
 
 void ZelkaBannerAd::ShowBannerAd() {

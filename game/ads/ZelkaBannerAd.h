@@ -29,7 +29,7 @@ public:
 template <> struct engine::EnumNames<engine::ads::SecondaryBannerPosition> {
     using T = engine::ads::SecondaryBannerPosition;
     static constexpr std::pair<T, const char*> names[] = {
-        {T::TopLeft, "TopLeft"},       {T::TopCenter, "TopCenter"},       {T::TopRight, "TopRight"},
-        {T::Center, "Center"},         {T::BottomLeft, "BottomLeft"},     {T::BottomCenter, "BottomCenter"},
+        {T::TopLeft, "TopLeft"},        {T::TopCenter, "TopCenter"},   {T::TopRight, "TopRight"},
+        {T::Center, "Center"},          {T::BottomLeft, "BottomLeft"}, {T::BottomCenter, "BottomCenter"},
         {T::BottomRight, "BottomRight"}};
 };

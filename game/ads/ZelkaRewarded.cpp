@@ -2,7 +2,6 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "ads/SecondaryPlacement.h"
-
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
@@ -21,7 +20,8 @@ const engine::ClassTable<ZelkaRewarded> rewardedTable("ZelkaRewarded", [](auto& 
 } // namespace
 
 void ZelkaRewarded::Awake() {
-    if (auto placement = SecondaryPlacement::forPlatform("Rewarded_Android", "Rewarded_iOS")) _adUnitId = *placement;
+    if (auto placement = SecondaryPlacement::forPlatform("Rewarded_Android", "Rewarded_iOS"))
+        _adUnitId = *placement;
 }
 
 void ZelkaRewarded::LoadAd() {
@@ -30,26 +30,35 @@ void ZelkaRewarded::LoadAd() {
 }
 
 void ZelkaRewarded::load() {
-    if (engine::ads::AdNetworks::running()) engine::ads::AdNetworks::current().secondary().load(_adUnitId, *this);
+    if (engine::ads::AdNetworks::running())
+        engine::ads::AdNetworks::current().secondary().load(_adUnitId, *this);
 }
 
 void ZelkaRewarded::ShowAd() {
-    if (engine::ads::AdNetworks::running()) engine::ads::AdNetworks::current().secondary().show(_adUnitId, *this);
+    if (engine::ads::AdNetworks::running())
+        engine::ads::AdNetworks::current().secondary().show(_adUnitId, *this);
 }
 
-void ZelkaRewarded::onAdLoaded(const std::string& placementId) { engine::Log::info("Ad Loaded: " + placementId); }
+void ZelkaRewarded::onAdLoaded(const std::string& placementId) {
+    engine::Log::info("Ad Loaded: " + placementId);
+}
 
 void ZelkaRewarded::onAdFailedToLoad(const std::string& placementId, engine::ads::SecondaryLoadError error,
                                      const std::string& message) {
-    engine::Log::info("Error loading Ad Unit " + placementId + ": " + std::string(engine::ads::errorName(error)) +
-                      " - " + message);
+    engine::Log::info("Error loading Ad Unit " + placementId + ": " +
+                      std::string(engine::ads::errorName(error)) + " - " + message);
 }
 
-void ZelkaRewarded::onShowStart(const std::string&) { LoadAd(); }
+void ZelkaRewarded::onShowStart(const std::string&) {
+    LoadAd();
+}
 
-void ZelkaRewarded::onShowClick(const std::string&) { LoadAd(); }
+void ZelkaRewarded::onShowClick(const std::string&) {
+    LoadAd();
+}
 
-void ZelkaRewarded::onShowComplete(const std::string& placementId, engine::ads::SecondaryShowCompletionState state) {
+void ZelkaRewarded::onShowComplete(const std::string& placementId,
+                                   engine::ads::SecondaryShowCompletionState state) {
     if (placementId != _adUnitId || state != engine::ads::SecondaryShowCompletionState::Completed) return;
     engine::Log::info("Zelka Ads Rewarded Ad Completed");
     if (auto* controller = engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>())
@@ -59,8 +68,8 @@ void ZelkaRewarded::onShowComplete(const std::string& placementId, engine::ads::
 
 void ZelkaRewarded::onShowFailure(const std::string& placementId, engine::ads::SecondaryShowError error,
                                   const std::string& message) {
-    engine::Log::info("Error showing Ad Unit " + placementId + ": " + std::string(engine::ads::errorName(error)) +
-                      " - " + message);
+    engine::Log::info("Error showing Ad Unit " + placementId + ": " +
+                      std::string(engine::ads::errorName(error)) + " - " + message);
 }
 
 } // namespace game

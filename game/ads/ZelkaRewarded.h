@@ -28,7 +28,8 @@ public:
                           const std::string& message) override;
     void onShowStart(const std::string& placementId) override;
     void onShowClick(const std::string& placementId) override;
-    void onShowComplete(const std::string& placementId, engine::ads::SecondaryShowCompletionState state) override;
+    void onShowComplete(const std::string& placementId,
+                        engine::ads::SecondaryShowCompletionState state) override;
     void onShowFailure(const std::string& placementId, engine::ads::SecondaryShowError error,
                        const std::string& message) override;
 

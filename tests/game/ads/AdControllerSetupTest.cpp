@@ -1,10 +1,7 @@
-#include "ads/support/AdSceneFixture.h"
-
 #include "ads/ZelkaADSInitilization.h"
 #include "ads/ZelkaIntertisial.h"
 #include "ads/ZelkaRewarded.h"
-
-
+#include "ads/support/AdSceneFixture.h"
 #include "engine/ads/AdUnitDefaults.h"
 #include "engine/core/Log.h"
 
@@ -65,7 +62,8 @@ TEST_F(AdControllerSetupTest, AdUnitsFollowTestModeAndPlatform) {
         c.IOS_Intertisial_ID = "i-inter";
         c.IOS_Rewarded_ID = "i-rewarded";
         c.IOS_Rewarded_Int_ID = "i-rewarded-int";
-        SCOPED_TRACE(std::string(engine::ads::runtimePlatformName(row.platform)) + (row.test ? " test" : " live"));
+        SCOPED_TRACE(std::string(engine::ads::runtimePlatformName(row.platform)) +
+                     (row.test ? " test" : " live"));
         EXPECT_EQ(c.adUnitId(Kind::Banner), row.banner);
         EXPECT_EQ(c.adUnitId(Kind::Interstitial), row.interstitial);
         EXPECT_EQ(c.adUnitId(Kind::Rewarded), row.rewarded);
@@ -125,7 +123,8 @@ TEST_F(AdControllerSetupTest, RewardedInterstitialRefillsAndDropsTheOneLoadedDur
     EXPECT_NE(second, first);
 
     int frames = 0;
-    while (controller().rewardedInterstitialAd && frames++ < 600) step();
+    while (controller().rewardedInterstitialAd && frames++ < 600)
+        step();
     EXPECT_FALSE(onScreen());
     // The reward reaches the coins through the main-loop hand-over, a frame later.
     EXPECT_EQ(coins(), 0);
@@ -179,18 +178,23 @@ TEST_P(SecondaryIdsTest, GameIdAndPlacementsFollowPlatformAndTestMode) {
     EXPECT_EQ(c.gameObject().getComponent<game::ZelkaRewarded>()->_adUnitId, row.rewarded);
     EXPECT_EQ(networks().secondary().testMode(), row.test);
     EXPECT_EQ(networks().secondary().isInitialized(), !row.gameId.empty());
-    EXPECT_EQ(engine::Log::contains("Zelka Ads Initialization Failed: INVALID_ARGUMENT - "), row.gameId.empty());
+    EXPECT_EQ(engine::Log::contains("Zelka Ads Initialization Failed: INVALID_ARGUMENT - "),
+              row.gameId.empty());
 }
 
 const std::string kTestGame = engine::ads::AdUnitDefaults{}.secondaryTestGameId;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SecondaryIdsTest,
-    ::testing::Values(
-        SecondaryIdsCase{"AndroidTest", RuntimePlatform::Android, true, kTestGame, "Interstitial_Android", "Rewarded_Android"},
-        SecondaryIdsCase{"IosTest", RuntimePlatform::Ios, true, kTestGame, "Interstitial_iOS", "Rewarded_iOS"},
-        SecondaryIdsCase{"AndroidLive", RuntimePlatform::Android, false, "1111111", "Interstitial_Android", "Rewarded_Android"},
-        SecondaryIdsCase{"IosLive", RuntimePlatform::Ios, false, "2222222", "Interstitial_iOS", "Rewarded_iOS"},
-        SecondaryIdsCase{"WindowsEditorLive", RuntimePlatform::WindowsEditor, false, kTestGame, "Interstitial_Android", "Rewarded_Android"},
-        SecondaryIdsCase{"DesktopTest", RuntimePlatform::Desktop, true, "", "", ""}),
+    ::testing::Values(SecondaryIdsCase{"AndroidTest", RuntimePlatform::Android, true, kTestGame,
+                                       "Interstitial_Android", "Rewarded_Android"},
+                      SecondaryIdsCase{"IosTest", RuntimePlatform::Ios, true, kTestGame, "Interstitial_iOS",
+                                       "Rewarded_iOS"},
+                      SecondaryIdsCase{"AndroidLive", RuntimePlatform::Android, false, "1111111",
+                                       "Interstitial_Android", "Rewarded_Android"},
+                      SecondaryIdsCase{"IosLive", RuntimePlatform::Ios, false, "2222222", "Interstitial_iOS",
+                                       "Rewarded_iOS"},
+                      SecondaryIdsCase{"WindowsEditorLive", RuntimePlatform::WindowsEditor, false, kTestGame,
+                                       "Interstitial_Android", "Rewarded_Android"},
+                      SecondaryIdsCase{"DesktopTest", RuntimePlatform::Desktop, true, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,8 @@
-#include "ads/support/AdSceneFixture.h"
-
 #include "ads/ZelkaRewarded.h"
+#include "ads/support/AdSceneFixture.h"
 #include "enemies/DogAttack.h"
-#include "menu/Menu_S.h"
-
 #include "engine/core/Log.h"
+#include "menu/Menu_S.h"
 
 using engine::ads::AdNetworkId;
 using engine::ads::FillPolicy;
@@ -104,7 +102,8 @@ struct RewardedFallbackCase {
     bool noVideoMessage;
 };
 
-class RewardedFallbackTest : public AdDisplayTest, public ::testing::WithParamInterface<RewardedFallbackCase> {};
+class RewardedFallbackTest : public AdDisplayTest,
+                             public ::testing::WithParamInterface<RewardedFallbackCase> {};
 
 TEST_P(RewardedFallbackTest, TheDecisionGoesByPriorityAndLoadedState) {
     const RewardedFallbackCase& row = GetParam();
@@ -113,8 +112,10 @@ TEST_P(RewardedFallbackTest, TheDecisionGoesByPriorityAndLoadedState) {
         scenes().destroy(*scenes().findObjectOfType<game::ZelkaRewarded>());
         step();
     }
-    if (row.secondaryFirst) controller().ShowRewardedAd_ZelkaAdPriority();
-    else controller().ShowRewardedAd_GoogleAdPriority();
+    if (row.secondaryFirst)
+        controller().ShowRewardedAd_ZelkaAdPriority();
+    else
+        controller().ShowRewardedAd_GoogleAdPriority();
     stepSeconds(2.1f);
     ASSERT_EQ(onScreen().has_value(), row.shows.has_value());
     if (row.shows) {
@@ -127,11 +128,15 @@ TEST_P(RewardedFallbackTest, TheDecisionGoesByPriorityAndLoadedState) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardedFallbackTest,
     ::testing::Values(
-        RewardedFallbackCase{"PrimaryFirstPrimaryLoaded", false, FillPolicy::always(), true, AdNetworkId::Primary, false},
-        RewardedFallbackCase{"PrimaryFirstPrimaryEmpty", false, FillPolicy::never(), true, AdNetworkId::Secondary, false},
+        RewardedFallbackCase{"PrimaryFirstPrimaryLoaded", false, FillPolicy::always(), true,
+                             AdNetworkId::Primary, false},
+        RewardedFallbackCase{"PrimaryFirstPrimaryEmpty", false, FillPolicy::never(), true,
+                             AdNetworkId::Secondary, false},
         RewardedFallbackCase{"PrimaryFirstNeither", false, FillPolicy::never(), false, std::nullopt, true},
-        RewardedFallbackCase{"SecondaryFirstBoth", true, FillPolicy::always(), true, AdNetworkId::Secondary, false},
-        RewardedFallbackCase{"SecondaryFirstNoSecondary", true, FillPolicy::always(), false, AdNetworkId::Primary, false},
+        RewardedFallbackCase{"SecondaryFirstBoth", true, FillPolicy::always(), true, AdNetworkId::Secondary,
+                             false},
+        RewardedFallbackCase{"SecondaryFirstNoSecondary", true, FillPolicy::always(), false,
+                             AdNetworkId::Primary, false},
         RewardedFallbackCase{"SecondaryFirstNeither", true, FillPolicy::never(), false, std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

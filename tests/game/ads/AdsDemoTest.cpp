@@ -36,10 +36,13 @@ protected:
 TEST_P(AdsDemoTest, TheWalkthroughGrantsThePendingCoinsOrKeepsTheFlag) {
     const std::vector<std::string> answers = runWalkthrough();
     ASSERT_EQ(answers.size(), 15u);
-    for (const std::string& answer : answers) EXPECT_NE(answer.find("\"ok\":true"), std::string::npos) << answer;
+    for (const std::string& answer : answers)
+        EXPECT_NE(answer.find("\"ok\":true"), std::string::npos) << answer;
     EXPECT_EQ(answers[0], R"({"ok":true,"value":0})");
-    EXPECT_EQ(answers[4], GetParam().online ? R"({"ok":true,"value":"/AdloadingScreen"})" : R"({"ok":true,"value":null})");
-    EXPECT_EQ(answers[5], GetParam().online ? R"({"ok":true,"value":null})" : R"({"ok":true,"value":"/nointernetconnect"})");
+    EXPECT_EQ(answers[4], GetParam().online ? R"({"ok":true,"value":"/AdloadingScreen"})"
+                                            : R"({"ok":true,"value":null})");
+    EXPECT_EQ(answers[5], GetParam().online ? R"({"ok":true,"value":null})"
+                                            : R"({"ok":true,"value":"/nointernetconnect"})");
     EXPECT_EQ(answers[11], R"({"ok":true,"value":)" + std::to_string(GetParam().flagAfter) + "}");
     EXPECT_EQ(answers[12], R"({"ok":true,"value":)" + std::to_string(GetParam().coinsAfter) + "}");
 }

@@ -1,13 +1,11 @@
-#include "ads/support/AdSceneFixture.h"
-
 #include "ads/Hints.h"
 #include "ads/ResumeAfterFailed.h"
+#include "ads/support/AdSceneFixture.h"
 #include "enemies/DogAttack.h"
-#include "interaction/GamePlay.h"
-#include "menu/Menu_S.h"
-
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "interaction/GamePlay.h"
+#include "menu/Menu_S.h"
 
 #include <string>
 #include <vector>
@@ -23,9 +21,12 @@ struct Grant {
 std::vector<Grant> grants;
 
 std::vector<int> flagsNow() {
-    return {game::Menu_S::menutarch,         game::Hints::hint_bool,
-            game::ResumeAfterFailed::countdown_bool, game::GamePlay::counterBatteryLife,
-            game::DogAttack::counterGet2ndChnce,     game::Hints::hint_boolChp3};
+    return {game::Menu_S::menutarch,
+            game::Hints::hint_bool,
+            game::ResumeAfterFailed::countdown_bool,
+            game::GamePlay::counterBatteryLife,
+            game::DogAttack::counterGet2ndChnce,
+            game::Hints::hint_boolChp3};
 }
 
 void record(const std::string& name) {
@@ -72,7 +73,8 @@ protected:
     }
     static std::vector<std::string> grantNames() {
         std::vector<std::string> names;
-        for (const Grant& grant : grants) names.push_back(grant.name);
+        for (const Grant& grant : grants)
+            names.push_back(grant.name);
         return names;
     }
 };
@@ -84,9 +86,9 @@ TEST_F(RewardDispatchTest, GrantsEveryPendingRewardInOrderAndClearsTheFlags) {
 
     controller().GivenRewardZelka();
 
-    EXPECT_EQ(grantNames(), (std::vector<std::string>{"OnClick_Hints", "OnclickResumeAfterFailed",
-                                                      "WatchVideoToGetFreeBatteryLife", "ReversGameAtJial",
-                                                      "HintsChap3"}));
+    EXPECT_EQ(grantNames(),
+              (std::vector<std::string>{"OnClick_Hints", "OnclickResumeAfterFailed",
+                                        "WatchVideoToGetFreeBatteryLife", "ReversGameAtJial", "HintsChap3"}));
     ASSERT_EQ(grants.size(), 5u);
     // Coins first; each flag is cleared after its own grant, except the chapter-3 hint's, cleared before.
     EXPECT_EQ(grants[0].coins, 50);

@@ -33,7 +33,8 @@ AdSceneFixture::AdSceneFixture() {
     root_ = std::filesystem::temp_directory_path() /
             ("hh-ad-scenes-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(root_);
-    std::filesystem::copy(shippedScenes() / "prefabs", root_ / "prefabs", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(shippedScenes() / "prefabs", root_ / "prefabs",
+                          std::filesystem::copy_options::recursive);
     std::ofstream(root_ / "build.json") << R"({"scenes": ["Menu", "Levels"]})";
     writeMenu(R"("Test": true)");
     std::ofstream(root_ / "Levels.json") << kLevelsScene;
@@ -57,7 +58,6 @@ void AdSceneFixture::startMenu(engine::ads::TestAdSettings settings) {
     // Initialisation and the first loads take the latency; the banners are requested a frame later.
     stepSeconds(float(settings.latencySeconds) * 2.0f + 0.1f);
 }
-
 
 game::GoogleAdMobController& AdSceneFixture::controller() {
     game::GoogleAdMobController* found = game::GoogleAdMobController::Instance();

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "support/GameFixture.h"
-
 #include "ads/GoogleAdMobController.h"
-
 #include "engine/ads/AdNetworks.h"
 #include "engine/store/Prefs.h"
+#include "support/GameFixture.h"
 
 #include <filesystem>
 #include <optional>
