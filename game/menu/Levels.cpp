@@ -15,17 +15,15 @@ constexpr std::size_t kIntroSound = 0;
 constexpr std::size_t kBackgroundMusic = 1;
 constexpr std::size_t kAfterRecoverySound = 5;
 
-const ClassLink& events() {
-    static const ClassLink link("Events_Scripts");
-    return link;
+// Found at each use rather than kept, so a class registered after the first use is still found.
+ClassLink events() {
+    return ClassLink("Events_Scripts");
 }
-const ClassLink& lookAt() {
-    static const ClassLink link("RayCastingObjects");
-    return link;
+ClassLink lookAt() {
+    return ClassLink("RayCastingObjects");
 }
-const ClassLink& fade() {
-    static const ClassLink link("FadeManager");
-    return link;
+ClassLink fade() {
+    return ClassLink("FadeManager");
 }
 
 void setActive(engine::GameObject* object, bool active) {

@@ -1,5 +1,6 @@
 #include "menu/Menu_S.h"
 
+#include "ads/GoogleAdMobController.h"
 #include "enemies/PatrolBehavior.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
@@ -33,6 +34,11 @@ const char* const kMessageClip = "Not Enough Coins";
 
 engine::Prefs& prefs() {
     return engine::Engine::current().prefs();
+}
+
+// The ad controller survives scene loads, so it is looked up when it is needed.
+GoogleAdMobController* adController() {
+    return engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>();
 }
 
 void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
@@ -153,6 +159,16 @@ void Menu_S::OnclickMenuItem(int Value) {
     MenuItemCounter = Value;
     playButtonSound();
     switch (Value) {
+    case 0:
+        if (GoogleAdMobController* ads = adController())
+            if (ads->bannerViewRec) ads->bannerViewRec->hide();
+        break;
+    case 3:
+        if (GoogleAdMobController* ads = adController()) {
+            ads->ShowInterstitialAd_GoogleAdPriority();
+            ads->ShowRecBanner();
+        }
+        break;
     case 4:
         engine::Log::info("loadingggggggggggggggggggggg");
         MenuItemCounter = 5;
@@ -205,6 +221,8 @@ void Menu_S::Onclickloadscene(int lvl_value) {
     level_Selectr = lvl_value;
     MenuItemCounter = kLoadingPanel;
     invoke("EnabingBrFillerCounter", kLoadingDelaySeconds);
+    // The loading goes on whether or not an interstitial comes up.
+    if (GoogleAdMobController* ads = adController()) ads->ShowInterstitialAd_GoogleAdPriority();
 }
 
 void Menu_S::EnabingBrFillerCounter() {
@@ -327,6 +345,7 @@ void Menu_S::CheckIfSelected() {
 
 void Menu_S::WatchVideoToGetCoins() {
     menutarch = 1;
+    if (GoogleAdMobController* ads = adController()) ads->ShowRewardedAd_GoogleAdPriority();
     prefs().setInt(keys::kCoins, prefs().getInt(keys::kCoins) + kCoinsPerVideo);
     startRoutine(SendMessage(kMsgCoinsAdded));
 }
