@@ -61,7 +61,7 @@ int storedIndex() {
 
 const std::vector<Language>& Localization::languages() {
     static const std::vector<Language> list = {
-        {"en", "English"},   {"es", "Español"}, {"fr", "Français"},          {"de", "Deutsch"},
+        {"en", "English"},   {"es", "Español"}, {"fr", "Français"},         {"de", "Deutsch"},
         {"pt", "Português"}, {"ru", "Русский"}, {"id", "Bahasa Indonesia"},
     };
     return list;
@@ -86,11 +86,14 @@ bool Localization::setLanguage(std::string_view code) {
     if (index < 0) return false;
     if (Engine* engine = Engine::currentOrNull()) engine->prefs().setInt(kStoredKey, index);
     // A refresh touches only the Text of its own object, so the list does not change under the walk.
-    for (LocalizedText* text : state().liveTexts.items()) text->refresh();
+    for (LocalizedText* text : state().liveTexts.items())
+        text->refresh();
     return true;
 }
 
-std::string Localization::text(std::string_view key) { return text(current().code, key); }
+std::string Localization::text(std::string_view key) {
+    return text(current().code, key);
+}
 
 std::string Localization::text(std::string_view code, std::string_view key) {
     if (auto found = table(code).find(key)) return std::string(*found);
@@ -98,7 +101,9 @@ std::string Localization::text(std::string_view code, std::string_view key) {
     return std::string(key);
 }
 
-bool Localization::hasText(std::string_view code, std::string_view key) { return table(code).contains(key); }
+bool Localization::hasText(std::string_view code, std::string_view key) {
+    return table(code).contains(key);
+}
 
 void Localization::setRoot(std::filesystem::path assetsRoot) {
     state().root = std::move(assetsRoot);
@@ -114,12 +119,20 @@ std::filesystem::path Localization::tableFile(std::string_view code) {
     return root() / "strings" / (std::string(code) + ".json");
 }
 
-void Localization::clearTables() { state().tables.clear(); }
+void Localization::clearTables() {
+    state().tables.clear();
+}
 
-void Localization::add(LocalizedText& text) { state().liveTexts.insert(text); }
+void Localization::add(LocalizedText& text) {
+    state().liveTexts.insert(text);
+}
 
-void Localization::remove(LocalizedText& text) { state().liveTexts.erase(text); }
+void Localization::remove(LocalizedText& text) {
+    state().liveTexts.erase(text);
+}
 
-std::size_t Localization::liveTextCount() { return state().liveTexts.items().size(); }
+std::size_t Localization::liveTextCount() {
+    return state().liveTexts.items().size();
+}
 
 } // namespace engine

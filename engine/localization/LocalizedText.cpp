@@ -40,6 +40,8 @@ void LocalizedText::onEnabled() {
     refresh();
 }
 
-void LocalizedText::onDisabled() { Localization::remove(*this); }
+void LocalizedText::onDisabled() {
+    Localization::remove(*this);
+}
 
 } // namespace engine

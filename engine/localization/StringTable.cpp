@@ -1,8 +1,7 @@
 #include "engine/localization/StringTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

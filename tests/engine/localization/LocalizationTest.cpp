@@ -1,6 +1,7 @@
+#include "engine/localization/Localization.h"
+
 #include "engine/core/Log.h"
 #include "engine/localization/LanguageButton.h"
-#include "engine/localization/Localization.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/localization/StringTable.h"
 #include "engine/store/Prefs.h"

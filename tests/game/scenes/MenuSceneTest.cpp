@@ -2,9 +2,8 @@
 #include "engine/store/Prefs.h"
 #include "support/GameFixture.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <unistd.h>
 
@@ -28,7 +27,8 @@ protected:
     std::vector<std::string> activePanels() {
         std::vector<std::string> shown;
         for (int i = 0; i <= 7; ++i)
-            if (auto* p = scenes().findByPath("/MenuCanvas/Panel" + std::to_string(i)); p && p->activeInHierarchy())
+            if (auto* p = scenes().findByPath("/MenuCanvas/Panel" + std::to_string(i));
+                p && p->activeInHierarchy())
                 shown.push_back("Panel" + std::to_string(i));
         return shown;
     }
@@ -99,7 +99,8 @@ TEST_F(MenuSceneTest, OnlyTheFirstChapterCardIsOpenOnAFreshInstall) {
 }
 
 TEST_F(MenuSceneTest, ATorchBoughtWithExactlyItsPriceLeavesNoCoinsAndIsKeptAcrossRuns) {
-    const auto file = std::filesystem::temp_directory_path() / ("hh-menu-" + std::to_string(getpid()) + ".sqlite");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("hh-menu-" + std::to_string(getpid()) + ".sqlite");
     std::filesystem::remove(file);
     engine_->setPrefs(engine::Prefs::openFile(file));
     reachMainPanel();
@@ -138,7 +139,8 @@ TEST_F(MenuSceneTest, ALanguageEntrySwitchesTheMenuAndIsStored) {
 void collectKeys(const nlohmann::json& object, std::set<std::string>& keys) {
     for (const auto& component : object.value("components", nlohmann::json::array()))
         if (component.value("type", "") == "LocalizedText") keys.insert(component.value("key", ""));
-    for (const auto& child : object.value("children", nlohmann::json::array())) collectKeys(child, keys);
+    for (const auto& child : object.value("children", nlohmann::json::array()))
+        collectKeys(child, keys);
 }
 
 TEST(ShippedStringsTest, EveryKeyOfTheShippedScenesIsTranslatedIntoEveryLanguage) {
@@ -148,7 +150,8 @@ TEST(ShippedStringsTest, EveryKeyOfTheShippedScenesIsTranslatedIntoEveryLanguage
         std::ifstream in(std::filesystem::path(HH_SOURCE_DIR) / "scenes" / (std::string(scene) + ".json"));
         const auto data = nlohmann::json::parse(in, nullptr, false);
         ASSERT_FALSE(data.is_discarded()) << scene;
-        for (const auto& object : data["objects"]) collectKeys(object, keys);
+        for (const auto& object : data["objects"])
+            collectKeys(object, keys);
     }
     ASSERT_GT(keys.size(), 50u);
     for (const auto& language : Localization::languages())
