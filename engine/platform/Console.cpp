@@ -68,10 +68,10 @@ std::pair<std::string, std::string> splitMember(const std::string& text) {
 }
 
 // Rounded to what a reader of the answer needs, and without negative zeros.
-Json vec3(glm::vec3 v) {
-    auto tidy = [](float x) { return std::round(x * 1e4f) / 1e4f + 0.0f; };
-    return Json::array({tidy(v.x), tidy(v.y), tidy(v.z)});
-}
+// Rounded in double: a float rounded to 4 places still prints as a long tail once widened.
+double tidy(double x, double scale = 1e4) { return std::round(x * scale) / scale + 0.0; }
+
+Json vec3(glm::vec3 v) { return Json::array({tidy(v.x), tidy(v.y), tidy(v.z)}); }
 
 } // namespace
 
@@ -139,7 +139,7 @@ void Console::stepFrames(long long frames, Answer& answer) {
         if (engine_.quitRequested()) quit_ = true;
     }
     answer["frame"] = engine_.time().frameCount;
-    answer["time"] = engine_.time().time;
+    answer["time"] = tidy(engine_.time().time, 1e6);
 }
 
 void Console::addBuiltIns() {
