@@ -9,7 +9,7 @@ namespace {
 
 const ClassTable<Light> lightTable("Light", [](auto& t) {
     t.property("enabled", &Component::enabled, &Component::setEnabled);
-    t.property("type", &Light::type, &Light::setType);
+    t.property("lightType", &Light::type, &Light::setType);
     t.property("color", &Light::color, &Light::setColor);
     t.property("intensity", &Light::intensity, &Light::setIntensity);
     t.property("range", &Light::range, &Light::setRange);

@@ -9,7 +9,7 @@ namespace engine {
 
 static const ClassTable<Image> imageTable("Image", [](auto& t) {
     describeGraphicFields(t);
-    t.field("type", &Image::type);
+    t.field("imageType", &Image::type);
     t.field("sprite", &Image::sprite);
     t.field("texture", &Image::texture);
     t.field("fillMethod", &Image::fillMethod);

@@ -136,13 +136,13 @@ TEST_F(RendererModelTest, BrokenRendererDataIsRefusedWithTheReason) {
 
 TEST_F(RendererModelTest, LightAndEnumFieldsReadByName) {
     auto& light = make("Torch").addComponent<engine::Light>();
-    ASSERT_EQ(read(light, R"({"type": "spot", "color": [1, 0.9, 0.7, 1], "intensity": 2, "range": 12,
+    ASSERT_EQ(read(light, R"({"lightType": "spot", "color": [1, 0.9, 0.7, 1], "intensity": 2, "range": 12,
                               "spotAngle": 40})"),
               "");
     EXPECT_EQ(light.type(), engine::LightType::Spot);
     EXPECT_FLOAT_EQ(light.range(), 12.0f);
     EXPECT_FLOAT_EQ(light.spotAngle(), 40.0f);
-    EXPECT_NE(read(light, R"({"type": "area"})").find("\"directional\""), std::string::npos);
+    EXPECT_NE(read(light, R"({"lightType": "area"})").find("\"directional\""), std::string::npos);
     EXPECT_EQ(system_.lights(), std::vector<engine::Light*>{&light});
     light.setEnabled(false);
     EXPECT_TRUE(system_.lights().empty());

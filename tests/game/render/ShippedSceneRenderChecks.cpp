@@ -163,7 +163,7 @@ protected:
         engine::GameObject* torch = engine_->scenes().findByPath("/Player/Main Camera/Torch");
         ASSERT_TRUE(torch);
         torch_ = torch->getComponent<engine::Light>();
-        torch_->setType(engine::LightType::Spot);
+        ASSERT_EQ(torch_->type(), engine::LightType::Spot); // set in the scene data
     }
     void TearDown() override {
         if (engine_) engine_->scenes().unloadAll();
