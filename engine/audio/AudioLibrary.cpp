@@ -1,6 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include "engine/audio/WavFile.h"
+#include "engine/core/AssetPaths.h"
 
 #include <algorithm>
 #include <map>
@@ -20,22 +21,6 @@ LibraryState& state() {
     return library;
 }
 
-std::filesystem::path executableDirectory() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-}
-
-// A development build finds the assets in its source tree; an installed game keeps them beside (or one
-// level above) its executable.
-std::filesystem::path defaultRoot() {
-    std::error_code ignored;
-    const auto sourceTree =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-    if (std::filesystem::is_directory(sourceTree, ignored)) return sourceTree;
-    const auto besideExecutable = executableDirectory() / "assets";
-    if (std::filesystem::is_directory(besideExecutable, ignored)) return besideExecutable;
-    return executableDirectory().parent_path() / "assets";
-}
 
 } // namespace
 
@@ -45,7 +30,7 @@ void AudioLibrary::setRoot(std::filesystem::path assetsRoot) {
 }
 
 std::filesystem::path AudioLibrary::root() {
-    if (state().root.empty()) state().root = defaultRoot();
+    if (state().root.empty()) state().root = defaultAssetsRoot();
     return state().root;
 }
 

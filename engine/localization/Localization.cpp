@@ -1,5 +1,6 @@
 #include "engine/localization/Localization.h"
 
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/localization/StringTable.h"
@@ -25,22 +26,6 @@ LocalizationState& state() {
     return localization;
 }
 
-std::filesystem::path executableDirectory() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-}
-
-// A development build reads the tables from its source tree; an installed game keeps its assets beside
-// (or one level above) its executable.
-std::filesystem::path defaultRoot() {
-    std::error_code ignored;
-    const auto sourceTree =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-    if (std::filesystem::is_directory(sourceTree, ignored)) return sourceTree;
-    const auto besideExecutable = executableDirectory() / "assets";
-    if (std::filesystem::is_directory(besideExecutable, ignored)) return besideExecutable;
-    return executableDirectory().parent_path() / "assets";
-}
 
 // A table that cannot be read is logged once and stays empty, so its texts fall back to English.
 const StringTable& table(std::string_view code) {
@@ -111,7 +96,7 @@ void Localization::setRoot(std::filesystem::path assetsRoot) {
 }
 
 std::filesystem::path Localization::root() {
-    if (state().root.empty()) state().root = defaultRoot();
+    if (state().root.empty()) state().root = defaultAssetsRoot();
     return state().root;
 }
 
