@@ -136,6 +136,7 @@ std::string Console::execute(std::string_view line) {
 void Console::stepFrames(long long frames, Answer& answer) {
     for (long long i = 0; i < frames && !quit_; ++i) {
         engine_.step(frameSeconds_);
+        if (frameStepped_) frameStepped_();
         if (engine_.quitRequested()) quit_ = true;
     }
     answer["frame"] = engine_.time().frameCount;

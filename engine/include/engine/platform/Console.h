@@ -35,6 +35,8 @@ public:
 
     // Later modules add their commands (input, taps, paths) here.
     void addCommand(std::string name, std::string usage, Handler handler);
+    // Runs after every frame the console steps (the windowed game draws the frame there).
+    void onFrameStepped(std::function<void()> hook) { frameStepped_ = std::move(hook); }
 
     // The answer line, or an empty string for a blank line or a comment.
     std::string execute(std::string_view line);
@@ -57,6 +59,7 @@ private:
     Engine& engine_;
     float frameSeconds_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::function<void()> frameStepped_;
     bool quit_ = false;
 };
 
