@@ -5,8 +5,11 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/NoRefs.h"
 
 #include <gtest/gtest.h>
+
+using testing_support::NoRefs;
 
 namespace {
 
@@ -15,18 +18,6 @@ using engine::Animation;
 using engine::AnimationClip;
 using engine::Json;
 using engine::WrapMode;
-
-class NoRefs final : public engine::RefResolver {
-public:
-    engine::GameObject* object(const Json&, std::string& error) override {
-        error = "no references here";
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string& error) override {
-        error = "no prefabs here";
-        return nullptr;
-    }
-};
 
 // A clip moving the "Hinge" child along x from `from` to `to` over `length` seconds.
 AnimationClip slide(const char* name, float from, float to, float length = 1.0f,

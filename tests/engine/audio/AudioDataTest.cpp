@@ -3,11 +3,14 @@
 #include "engine/audio/WavFile.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "support/EngineFixture.h"
+#include "support/NoRefs.h"
 
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+using testing_support::NoRefs;
 
 namespace {
 
@@ -15,18 +18,6 @@ using engine::AudioClip;
 using engine::AudioLibrary;
 using engine::Json;
 using engine::WavFile;
-
-class NoRefs final : public engine::RefResolver {
-public:
-    engine::GameObject* object(const Json&, std::string& error) override {
-        error = "no references here";
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string& error) override {
-        error = "no prefabs here";
-        return nullptr;
-    }
-};
 
 // An assets folder of its own, with a sounds/ folder, removed at the end.
 class AudioDataTest : public testing_support::EngineFixture {

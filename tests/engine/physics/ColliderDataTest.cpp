@@ -7,19 +7,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "support/NoRefs.h"
+
+using testing_support::NoRefs;
 
 namespace {
 
 using namespace engine;
-
-class NoRefs : public RefResolver {
-public:
-    GameObject* object(const Json&, std::string& error) override {
-        error = "no objects";
-        return nullptr;
-    }
-    std::shared_ptr<const Prefab> prefab(const std::string&, std::string&) override { return nullptr; }
-};
 
 class ColliderDataTest : public testing_support::PhysicsFixture {
 protected:

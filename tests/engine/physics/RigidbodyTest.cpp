@@ -2,6 +2,9 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/NoRefs.h"
+
+using testing_support::NoRefs;
 
 namespace {
 
@@ -130,15 +133,6 @@ TEST_F(RigidbodyTest, ChangingMassOrKinematicKeepsTheVelocity) {
     body.setIsKinematic(false);
     EXPECT_NEAR(body.velocity().z, 3.0f, 1e-5f);
 }
-
-class NoRefs : public RefResolver {
-public:
-    GameObject* object(const Json&, std::string& error) override {
-        error = "no objects";
-        return nullptr;
-    }
-    std::shared_ptr<const Prefab> prefab(const std::string&, std::string&) override { return nullptr; }
-};
 
 TEST(RigidbodyConstraintsCodec, ReadsANameOrAListAndRejectsUnknownNames) {
     NoRefs refs;

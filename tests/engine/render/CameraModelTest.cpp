@@ -1,6 +1,7 @@
 #include "engine/render/RenderModelSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/NoRefs.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -120,15 +121,7 @@ TEST_F(CameraModelTest, CullingMaskReadsBitsOrLayerNames) {
         {R"(4294967296)", false, 0u},
         {R"("Walls")", false, 0u},
     };
-    struct NoRefs : engine::RefResolver {
-        engine::GameObject* object(const engine::Json&, std::string& error) override {
-            error = "no references here";
-            return nullptr;
-        }
-        std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override {
-            return nullptr;
-        }
-    } resolver;
+    testing_support::NoRefs resolver;
     for (const Case& c : cases) {
         Camera& cam = camera("Cam", 0.0f);
         std::string error;

@@ -3,8 +3,11 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/NoRefs.h"
 
 #include <gtest/gtest.h>
+
+using testing_support::NoRefs;
 
 namespace {
 
@@ -12,17 +15,6 @@ using engine::Json;
 using engine::Material;
 using engine::MeshRenderer;
 using engine::MeshShape;
-
-struct NoRefs : engine::RefResolver {
-    engine::GameObject* object(const Json&, std::string& error) override {
-        error = "no references here";
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string& error) override {
-        error = "no prefabs here";
-        return nullptr;
-    }
-};
 
 class RendererModelTest : public testing_support::EngineFixture {
 protected:

@@ -1,8 +1,11 @@
 #include "UiTestScene.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "support/NoRefs.h"
 
 #include <cmath>
 #include <limits>
+
+using testing_support::NoRefs;
 
 namespace {
 
@@ -10,21 +13,11 @@ using engine::Image;
 
 class ImageTest : public ui_test::UiFixture {};
 
-struct NullResolver final : engine::RefResolver {
-    engine::GameObject* object(const engine::Json&, std::string& error) override {
-        error = "no objects here";
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override {
-        return nullptr;
-    }
-};
-
 TEST_F(ImageTest, FillAmountIsClampedToZeroToOneFromCodeAndFromData) {
     Image& image = element("Bar", {{0, 0}, {100, 10}}).addComponent<Image>();
     const engine::FieldInfo* field = engine::ClassRegistry::instance().find("Image")->findField("fillAmount");
     ASSERT_NE(field, nullptr);
-    NullResolver resolver;
+    NoRefs resolver;
     const struct {
         float given;
         float kept;
