@@ -187,36 +187,25 @@ void Console::addBuiltIns() {
     addCommand("get", "get Class.field | get PATH Class.field", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 1, 2, "get Class.field | get PATH Class.field");
         if (args.size() == 1) {
-            auto [className, fieldName] = splitMember(args[0]);
-            const StaticFieldInfo* field = classNamed(className).findStatic(fieldName);
-            if (!field) throw CommandError(className + " has no class-wide field " + fieldName);
-            answer["value"] = field->write();
+            answer["value"] = classWideField(args[0]).write();
             return;
         }
-        auto [className, fieldName] = splitMember(args[1]);
-        Component& component = componentAt(args[0], className);
-        const FieldInfo* field = component.classInfo()->findField(fieldName);
-        if (!field) throw CommandError(className + " has no field " + fieldName);
-        answer["value"] = field->write(component);
+        auto [component, field] = instanceField(args[0], args[1]);
+        answer["value"] = field.write(component);
     });
     addCommand("set", "set Class.field VALUE | set PATH Class.field VALUE", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 2, 3, "set Class.field VALUE | set PATH Class.field VALUE");
         PathResolver resolver(engine_.scenes());
         std::string error;
         if (args.size() == 2) {
-            auto [className, fieldName] = splitMember(args[0]);
-            const StaticFieldInfo* field = classNamed(className).findStatic(fieldName);
-            if (!field) throw CommandError(className + " has no class-wide field " + fieldName);
-            if (!field->read(parseValue(args[1]), resolver, error)) throw CommandError(args[0] + ": " + error);
-            answer["value"] = field->write();
+            const StaticFieldInfo& field = classWideField(args[0]);
+            if (!field.read(parseValue(args[1]), resolver, error)) throw CommandError(args[0] + ": " + error);
+            answer["value"] = field.write();
             return;
         }
-        auto [className, fieldName] = splitMember(args[1]);
-        Component& component = componentAt(args[0], className);
-        const FieldInfo* field = component.classInfo()->findField(fieldName);
-        if (!field) throw CommandError(className + " has no field " + fieldName);
-        if (!field->read(component, parseValue(args[2]), resolver, error)) throw CommandError(args[1] + ": " + error);
-        answer["value"] = field->write(component);
+        auto [component, field] = instanceField(args[0], args[1]);
+        if (!field.read(component, parseValue(args[2]), resolver, error)) throw CommandError(args[1] + ": " + error);
+        answer["value"] = field.write(component);
     });
     addCommand("prefs", "prefs get KEY | prefs set KEY int|float VALUE", [this](const Arguments& args, Answer& answer) {
         Prefs& prefs = engine_.prefs();
@@ -312,6 +301,21 @@ void Console::addBuiltIns() {
         expectCount(args, 0, 0, "quit");
         quit_ = true;
     });
+}
+
+const StaticFieldInfo& Console::classWideField(const std::string& member) {
+    auto [className, fieldName] = splitMember(member);
+    const StaticFieldInfo* field = classNamed(className).findStatic(fieldName);
+    if (!field) throw CommandError(className + " has no class-wide field " + fieldName);
+    return *field;
+}
+
+std::pair<Component&, const FieldInfo&> Console::instanceField(const std::string& path, const std::string& member) {
+    auto [className, fieldName] = splitMember(member);
+    Component& component = componentAt(path, className);
+    const FieldInfo* field = component.classInfo()->findField(fieldName);
+    if (!field) throw CommandError(className + " has no field " + fieldName);
+    return {component, *field};
 }
 
 GameObject& Console::objectAt(const std::string& path) {

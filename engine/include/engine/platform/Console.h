@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace engine {
 class Component;
 class Engine;
 class GameObject;
+struct FieldInfo;
+struct StaticFieldInfo;
 
 // A refused command: its message becomes the error answer and the run goes on.
 class CommandError : public std::runtime_error {
@@ -53,6 +56,8 @@ private:
     };
     void addBuiltIns();
     GameObject& objectAt(const std::string& path);
+    const StaticFieldInfo& classWideField(const std::string& member);
+    std::pair<Component&, const FieldInfo&> instanceField(const std::string& path, const std::string& member);
     Component& componentAt(const std::string& path, const std::string& className);
     void stepFrames(long long frames, Answer& answer);
 
