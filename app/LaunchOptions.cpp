@@ -20,5 +20,8 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
         ->needs(app.get_option("--frames"));
     app.add_option("--width", options.width, "Window width")->check(CLI::Range(16, 8192));
     app.add_option("--height", options.height, "Window height")->check(CLI::Range(16, 8192));
+    app.add_option("--render-scale", options.renderScale,
+                   "Draw the 3D view at this share of the window's resolution, the UI always at full (default 0.5)")
+        ->check(CLI::Range(0.1f, 1.0f));
     addAdOptions(app, options.ads);
 }

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string screenshot; // windowed: a PNG written after --frames frames, then the game stops
     int width = 1280;
     int height = 720;
+    float renderScale = 0.5f; // windowed: the 3D view's share of the window's resolution
     engine::ads::TestAdSettings ads;
 };
 

@@ -55,6 +55,7 @@ engine::ads::TestAdScreen* adScreen() {
 WindowedSettings WindowedSettings::from(const LaunchOptions& options, const std::filesystem::path& scenesDir) {
     WindowedSettings settings;
     settings.size = {options.width, options.height};
+    settings.renderScale = options.renderScale;
     settings.screenshot = options.screenshot;
     settings.frames = options.frames;
     std::filesystem::path scenes = scenesDir.lexically_normal();
@@ -77,7 +78,9 @@ std::unique_ptr<WindowedGame> WindowedGame::open(WindowedSettings settings, std:
     window.vsync = !screenshot;
     auto opened = engine::platform::Window::open(window, error);
     if (!opened) return nullptr;
-    auto renderer = engine::render::GlRenderer::create({}, error);
+    engine::render::GlRendererSettings rendering;
+    rendering.renderScale = settings.renderScale;
+    auto renderer = engine::render::GlRenderer::create(rendering, error);
     if (!renderer) return nullptr;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     return std::unique_ptr<WindowedGame>(new WindowedGame(std::move(settings), std::move(opened), std::move(renderer)));

@@ -24,6 +24,7 @@ struct LaunchOptions;
 
 struct WindowedSettings {
     glm::ivec2 size{1280, 720};
+    float renderScale = 1.0f;        // the 3D view's share of the window's resolution
     std::string screenshot;          // write this PNG after `frames` frames and stop
     std::optional<long long> frames; // stop after this many frames
     std::filesystem::path assetsDir; // its ui/ folder holds the sprites

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Frames per second of the windowed game under Mesa's software renderer, on two cores:
-#   bench/render/windowed-fps.sh [build-dir] [width] [height]
+#   bench/render/windowed-fps.sh [build-dir] [width] [height] [render-scale]
 # Each scene runs twice through the game binary's screenshot mode (which draws as fast as it can, unpaced),
 # and the difference between a short and a long run leaves loading and start-up out of the figure. The
 # chapter-sized house (a few thousand boxes under the torch) is written to a temporary folder first.
@@ -10,6 +10,12 @@ cd "$(dirname "$0")/../.."
 build=${1:-build/default}
 width=${2:-1280}
 height=${3:-720}
+scale_option=()
+scale_label=""
+if [[ -n ${4:-} ]]; then
+  scale_option=(--render-scale "$4")
+  scale_label=" at scale $4"
+fi
 game="$build/bin/hushed-house"
 [[ -x "$game" ]] || { echo "no game binary at $game: build it first" >&2; exit 1; }
 
@@ -49,7 +55,7 @@ seconds_for() { # scenes-dir scene frames
   local start end
   start=$(date +%s.%N)
   taskset -c 0,1 "$game" --data-dir "$work" --scenes "$1" --scene "$2" --frames "$3" --width "$width" \
-    --height "$height" --screenshot "$work/shot.png" --log-level error > /dev/null
+    --height "$height" --screenshot "$work/shot.png" --log-level error "${scale_option[@]}" > /dev/null
   end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
@@ -58,7 +64,7 @@ measure() { # label scenes-dir scene
   local short long
   short=$(seconds_for "$2" "$3" 30)
   long=$(seconds_for "$2" "$3" 330)
-  printf '%-40s %dx%d, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$(awk -v s="$short" -v l="$long" 'BEGIN { print 300 / (l - s) }')"
+  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$scale_label" "$(awk -v s="$short" -v l="$long" 'BEGIN { print 300 / (l - s) }')"
 }
 
 boxes=$(write_house "$work/house")

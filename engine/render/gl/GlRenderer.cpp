@@ -5,7 +5,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 #include <unordered_map>
 
 namespace engine::render {
@@ -24,6 +26,43 @@ glm::vec4 encodeSrgb(glm::vec4 linear) {
     return {encoded, linear.a};
 }
 
+// A colour texture with a depth buffer, and the framebuffer that draws into both.
+TextureEntry makeTarget(glm::ivec2 size) {
+    TextureEntry entry;
+    entry.size = glm::max(size, glm::ivec2(1));
+    glGenTextures(1, &entry.texture);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.size.x, entry.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &entry.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, entry.size.x, entry.size.y);
+    glGenFramebuffers(1, &entry.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return entry;
+}
+
+void release(const TextureEntry& entry) {
+    glDeleteTextures(1, &entry.texture);
+    if (entry.framebuffer) glDeleteFramebuffers(1, &entry.framebuffer);
+    if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
+}
+
+constexpr float kSmallestRenderScale = 0.1f;
+
+bool uiShows(const UiDrawList& ui, TextureId texture) {
+    return std::any_of(ui.items.begin(), ui.items.end(), [texture](const UiItem& item) {
+        const auto* image = std::get_if<UiImage>(&item);
+        return image && image->texture == texture;
+    });
+}
+
 void clearTo(glm::vec4 linearColor) {
     const glm::vec4 c = encodeSrgb(linearColor);
     glClearColor(c.r, c.g, c.b, c.a);
@@ -39,6 +78,45 @@ struct GlRenderer::Impl {
     std::unordered_map<std::uint32_t, TextureEntry> textures;
     RenderStats stats;
     glm::ivec2 lastSize{0};
+    float renderScale = 1.0f;
+    TextureEntry sceneTarget; // the 3D view below full resolution, stretched onto the screen
+
+    // The framebuffer the main camera draws into at `size`: the screen's, or the scaled-down target.
+    GLuint sceneFramebuffer(glm::ivec2 screenSize) {
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(screenSize) * renderScale)), glm::ivec2(1));
+        if (size == screenSize) return 0;
+        if (sceneTarget.size != size) {
+            if (sceneTarget.texture) release(sceneTarget);
+            sceneTarget = makeTarget(size);
+        }
+        return sceneTarget.framebuffer;
+    }
+
+    void drawTextureCameras(const RenderFrame& frame) {
+        for (const CameraView& camera : frame.textureCameras) {
+            const auto found = textures.find(camera.target.value);
+            if (found == textures.end() || !found->second.framebuffer || !uiShows(frame.ui, camera.target)) continue;
+            glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer);
+            glViewport(0, 0, found->second.size.x, found->second.size.y);
+            clearTo(camera.clearColor);
+            scene->draw(frame, camera, stats);
+        }
+    }
+
+    void drawMainCamera(const RenderFrame& frame, glm::ivec2 screenSize) {
+        const GLuint framebuffer = sceneFramebuffer(screenSize);
+        const glm::ivec2 size = framebuffer ? sceneTarget.size : screenSize;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        clearTo(frame.camera.clearColor);
+        scene->draw(frame, frame.camera, stats);
+        if (!framebuffer) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screenSize.x, screenSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screenSize.x, screenSize.y);
+    }
 
     UiTexture lookup(TextureId id) const {
         const auto found = textures.find(id.value);
@@ -56,6 +134,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const GlRendererSettings& setting
     auto font = FontAtlas::load(settings.fontPath, settings.fontBakePixels, error);
     if (!font) return nullptr;
     auto impl = std::make_unique<Impl>();
+    impl->renderScale = std::clamp(settings.renderScale, kSmallestRenderScale, 1.0f);
     impl->scene = ScenePass::create(error);
     if (!impl->scene) return nullptr;
     impl->ui = UiPass::create(std::move(font), error);
@@ -66,32 +145,23 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const GlRendererSettings& setting
 GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 GlRenderer::~GlRenderer() {
-    for (const auto& [id, entry] : impl_->textures) {
-        glDeleteTextures(1, &entry.texture);
-        if (entry.framebuffer) glDeleteFramebuffers(1, &entry.framebuffer);
-        if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
-    }
+    for (const auto& [id, entry] : impl_->textures) release(entry);
+    if (impl_->sceneTarget.texture) release(impl_->sceneTarget);
 }
 
 void GlRenderer::render(const RenderFrame& frame, glm::ivec2 drawableSize) {
     impl_->stats = {};
-    for (const CameraView& camera : frame.textureCameras) {
-        const auto found = impl_->textures.find(camera.target.value);
-        if (found == impl_->textures.end() || !found->second.framebuffer) continue;
-        glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer);
-        glViewport(0, 0, found->second.size.x, found->second.size.y);
-        clearTo(camera.clearColor);
-        impl_->scene->draw(frame, camera, impl_->stats);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableSize.x, drawableSize.y);
-    clearTo(frame.camera.clearColor);
-    impl_->scene->draw(frame, frame.camera, impl_->stats);
+    impl_->drawTextureCameras(frame);
+    impl_->drawMainCamera(frame, drawableSize);
     impl_->ui->draw(frame.ui, drawableSize, [this](TextureId id) { return impl_->lookup(id); }, impl_->stats);
     impl_->lastSize = drawableSize;
 }
 
 const RenderStats& GlRenderer::stats() const { return impl_->stats; }
+
+void GlRenderer::setRenderScale(float scale) { impl_->renderScale = std::clamp(scale, kSmallestRenderScale, 1.0f); }
+
+float GlRenderer::renderScale() const { return impl_->renderScale; }
 
 MeshId GlRenderer::createMesh(const MeshData& mesh) { return impl_->scene->addMesh(mesh); }
 
@@ -118,23 +188,7 @@ TextureId GlRenderer::createTexture(const ImageFile& image) {
 }
 
 TextureId GlRenderer::createRenderTarget(glm::ivec2 size) {
-    TextureEntry entry;
-    entry.size = glm::max(size, glm::ivec2(1));
-    glGenTextures(1, &entry.texture);
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.size.x, entry.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &entry.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, entry.size.x, entry.size.y);
-    glGenFramebuffers(1, &entry.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const TextureEntry entry = makeTarget(size);
     impl_->textures[entry.texture] = entry;
     return TextureId{entry.texture};
 }
@@ -142,10 +196,7 @@ TextureId GlRenderer::createRenderTarget(glm::ivec2 size) {
 void GlRenderer::destroyTexture(TextureId texture) {
     const auto found = impl_->textures.find(texture.value);
     if (found == impl_->textures.end()) return;
-    const TextureEntry& entry = found->second;
-    glDeleteTextures(1, &entry.texture);
-    if (entry.framebuffer) glDeleteFramebuffers(1, &entry.framebuffer);
-    if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
+    release(found->second);
     impl_->textures.erase(found);
 }
 

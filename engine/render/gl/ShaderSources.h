@@ -121,7 +121,9 @@ void main() {
 )";
 
 // The UI: screen-pixel quads. aStyle.x picks the look (0 solid, 1 sprite, 2 glyph), aStyle.y is the radial
-// fill amount (1 or more: whole), aStyle.zw the point's place in its rectangle for the radial fill.
+// fill amount (1 or more: whole), aStyle.zw the point's place in its rectangle for the radial fill. Each look
+// has a fragment shader of its own: a software rasteriser runs every branch of a shader for every pixel, and
+// most of the UI's pixels are plain panels that need no texture at all.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -141,7 +143,36 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
+inline constexpr const char* kUiSolidFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+inline constexpr const char* kUiSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uSprite;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uSprite, vUv);
+}
+)";
+
+inline constexpr const char* kUiGlyphFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uFont;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r);
+}
+)";
+
+// A partly filled radial image, of any look.
+inline constexpr const char* kUiRadialFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 flat in vec2 vStyle;
@@ -151,12 +182,10 @@ uniform sampler2D uFont;
 out vec4 fragColor;
 const float TAU = 6.28318530718;
 void main() {
-    if (vStyle.y < 1.0) {
-        vec2 fromCentre = vLocal - vec2(0.5);
-        float clockwiseFromTop = atan(fromCentre.x, -fromCentre.y);
-        if (clockwiseFromTop < 0.0) clockwiseFromTop += TAU;
-        if (clockwiseFromTop > vStyle.y * TAU) discard;
-    }
+    vec2 fromCentre = vLocal - vec2(0.5);
+    float clockwiseFromTop = atan(fromCentre.x, -fromCentre.y);
+    if (clockwiseFromTop < 0.0) clockwiseFromTop += TAU;
+    if (clockwiseFromTop > vStyle.y * TAU) discard;
     vec4 color = vColor;
     if (vStyle.x > 1.5) color.a *= texture(uFont, vUv).r;
     else if (vStyle.x > 0.5) color *= texture(uSprite, vUv);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -21,8 +22,16 @@ void attribute(GLuint location, GLint size, std::size_t offset, GLsizei stride) 
 
 std::unique_ptr<UiPass> UiPass::create(std::unique_ptr<FontAtlas> font, std::string& error) {
     auto pass = std::unique_ptr<UiPass>(new UiPass);
-    pass->program_ = GlProgram::build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
-    if (!pass->program_) return nullptr;
+    const std::array<std::pair<const char*, const char*>, kShaderCount> fragments{{
+        {"ui solid", shaders::kUiSolidFragment},
+        {"ui sprite", shaders::kUiSpriteFragment},
+        {"ui glyph", shaders::kUiGlyphFragment},
+        {"ui radial", shaders::kUiRadialFragment},
+    }};
+    for (std::size_t i = 0; i < kShaderCount; ++i) {
+        pass->programs_[i] = GlProgram::build(fragments[i].first, shaders::kUiVertex, fragments[i].second, error);
+        if (!pass->programs_[i]) return nullptr;
+    }
     pass->font_ = std::move(font);
 
     glGenTextures(1, &pass->fontTexture_);
@@ -73,10 +82,6 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, const UiTexture
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_->use();
-    glUniform2f(program_->uniform("uScreenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
-    glUniform1i(program_->uniform("uSprite"), 0);
-    glUniform1i(program_->uniform("uFont"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glActiveTexture(GL_TEXTURE0);
@@ -85,7 +90,9 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, const UiTexture
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-    for (const Batch& batch : batches_) {
+    for (std::size_t b = 0; b < batches_.size(); ++b) {
+        const Batch& batch = batches_[b];
+        if (b == 0 || batches_[b - 1].shader != batch.shader) useProgram(batch.shader, screenSize);
         glBindTexture(GL_TEXTURE_2D, batch.sprite);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats.drawCalls;
@@ -93,6 +100,14 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, const UiTexture
     stats.uiQuads += static_cast<int>(vertices_.size() / 6);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
+}
+
+void UiPass::useProgram(Shader shader, glm::ivec2 screenSize) const {
+    const GlProgram& program = *programs_[static_cast<std::size_t>(shader)];
+    program.use();
+    glUniform2f(program.uniform("uScreenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    glUniform1i(program.uniform("uSprite"), 0);
+    glUniform1i(program.uniform("uFont"), 1);
 }
 
 void UiPass::addImage(const UiImage& image, float scale, const UiTextureLookup& textures) {
@@ -126,10 +141,13 @@ void UiPass::addText(const UiText& text, float scale) {
 
 void UiPass::addQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, Look look,
                      float radialFill, GLuint sprite) {
-    // Solid and glyph quads draw under any sprite binding, so only a new sprite starts a batch.
+    if (color.a <= 0.0f) return;
+    const Shader shader = radialFill < kWhole ? Shader::Radial : static_cast<Shader>(look);
+    // Solid and glyph quads draw under any sprite binding, so only a new sprite or shader starts a batch.
     const bool needsSprite = look == Look::Sprite;
-    if (batches_.empty() || (needsSprite && batches_.back().sprite != sprite && batches_.back().sprite != 0))
-        batches_.push_back({0, static_cast<GLsizei>(vertices_.size()), 0});
+    if (batches_.empty() || batches_.back().shader != shader ||
+        (needsSprite && batches_.back().sprite != sprite && batches_.back().sprite != 0))
+        batches_.push_back({shader, 0, static_cast<GLsizei>(vertices_.size()), 0});
     if (needsSprite) batches_.back().sprite = sprite;
 
     const float lookValue = static_cast<float>(look);

@@ -206,6 +206,44 @@ TEST_F(GlRendererChecks, RenderTargetShowsItsCameraUprightInAUiImage) {
     EXPECT_LT(image.pixel(250, 60)[0], 20) << "the main camera must not see the shop's layer";
 }
 
+TEST_F(GlRendererChecks, RenderTargetOffScreenIsNotDrawn) {
+    RenderFrame frame = darkRoom();
+    CameraView shop = frame.camera;
+    shop.target = renderer_->createRenderTarget({64, 64});
+    frame.textureCameras.push_back(shop);
+    draw(frame);
+    const int hidden = renderer_->stats().drawCalls;
+    UiImage preview = rect({0, 0}, {100, 100}, glm::vec4(1.0f));
+    preview.texture = shop.target;
+    frame.ui.items.push_back(preview);
+    draw(frame);
+    const int shown = renderer_->stats().drawCalls;
+    renderer_->destroyTexture(shop.target);
+    EXPECT_GT(shown, hidden + 1) << "the shown target's camera draws its meshes too";
+}
+
+TEST_F(GlRendererChecks, LowerRenderScaleKeepsTheLookAndASharpUi) {
+    RenderFrame frame = darkRoom();
+    // A white panel whose edges fall between the pixels of the half-size 3D view.
+    frame.ui.items.push_back(rect({36, 36}, {404, 204}, glm::vec4(1.0f)));
+    const ImageFile full = draw(frame);
+    renderer_->setRenderScale(0.5f);
+    const ImageFile half = draw(frame);
+    renderer_->setRenderScale(1.0f);
+
+    ASSERT_EQ(half.width(), kSize.x);
+    ASSERT_EQ(half.height(), kSize.y);
+    const glm::ivec2 middle(kSize / 4);
+    EXPECT_NEAR(meanLuminance(half, middle, kSize - middle), meanLuminance(full, middle, kSize - middle), 3.0f);
+    EXPECT_GT(meanLuminance(half, kSize / 2 - kSize / 8, kSize / 2 + kSize / 8), 40.0f) << "the torch went out";
+    // The panel covers canvas pixels 36..404 x 36..204, screen pixels 9..101 x 9..51 at this size.
+    EXPECT_EQ(differingPixels(full, half, {9, 9}, {101, 51}), 0) << "the UI must draw at full resolution";
+    EXPECT_EQ(half.pixel(9, 9)[0], 255);
+    EXPECT_LT(half.pixel(8, 9)[0], 100);
+    EXPECT_EQ(half.pixel(100, 50)[0], 255);
+    EXPECT_LT(half.pixel(101, 50)[0], 100);
+}
+
 TEST_F(GlRendererChecks, FillsShowTheirShareOfTheRectangle) {
     struct Case {
         UiFill fill;

@@ -15,6 +15,10 @@ namespace engine::render {
 struct GlRendererSettings {
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     float fontBakePixels = 40.0f; // glyphs are baked once at this size and scaled for the others
+    // The 3D view is drawn at this share of the screen's width and height and stretched to fill it; the UI
+    // always draws at full resolution. Below 1 it trades sharpness for fill rate (a software rasteriser
+    // pays for every lit pixel).
+    float renderScale = 1.0f;
 };
 
 // What the last render() did, for benchmarks and the console.
@@ -27,7 +31,7 @@ struct RenderStats {
 // Draws RenderFrames with OpenGL 3.3 core. Create it with the context current (Window makes one), use it on
 // that thread only, and destroy it before the context goes. Draws of one mesh are instanced, so a house of
 // thousands of boxes is a handful of draw calls; lighting is computed in linear light and encoded to sRGB on
-// output.
+// output. A texture camera draws only in frames whose UI shows its target.
 class GlRenderer {
 public:
     // Nothing when the context is not 3.3 core or a shader or the font fails; `error` says which.
@@ -39,6 +43,9 @@ public:
     // Draws into the current framebuffer, `drawableSize` pixels, leaving the back buffer ready to swap.
     void render(const RenderFrame& frame, glm::ivec2 drawableSize);
     const RenderStats& stats() const;
+    // Clamped to [0.1, 1]; takes effect from the next render().
+    void setRenderScale(float scale);
+    float renderScale() const;
 
     MeshId createMesh(const MeshData& mesh);
     // None when the file cannot be read; `error` names it.
