@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include "ScenePass.h"
+#include "ShaderSources.h"
 #include "UiPass.h"
 
 #include <epoxy/gl.h>
@@ -80,6 +81,8 @@ struct GlRenderer::Impl {
     glm::ivec2 lastSize{0};
     float renderScale = 1.0f;
     TextureEntry sceneTarget; // the 3D view below full resolution, stretched onto the screen
+    std::unique_ptr<GlProgram> upscale;
+    GLuint emptyVertexArray = 0; // the upscale's triangle needs no vertex data, but core GL needs an array
 
     // The framebuffer the main camera draws into at `size`: the screen's, or the scaled-down target.
     GLuint sceneFramebuffer(glm::ivec2 screenSize) {
@@ -111,11 +114,24 @@ struct GlRenderer::Impl {
         clearTo(frame.camera.clearColor);
         scene->draw(frame, frame.camera, stats);
         if (!framebuffer) return;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screenSize.x, screenSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screenSize.x, screenSize.y);
+        stretchOntoScreen();
+    }
+
+    // Faster under llvmpipe than glBlitFramebuffer, whose general path samples the source far more slowly.
+    void stretchOntoScreen() const {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        upscale->use();
+        glUniform1i(upscale->uniform("uScene"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneTarget.texture);
+        glBindVertexArray(emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glEnable(GL_DEPTH_TEST);
     }
 
     UiTexture lookup(TextureId id) const {
@@ -139,6 +155,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const GlRendererSettings& setting
     if (!impl->scene) return nullptr;
     impl->ui = UiPass::create(std::move(font), error);
     if (!impl->ui) return nullptr;
+    impl->upscale = GlProgram::build("upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment, error);
+    if (!impl->upscale) return nullptr;
+    glGenVertexArrays(1, &impl->emptyVertexArray);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
@@ -147,6 +166,7 @@ GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GlRenderer::~GlRenderer() {
     for (const auto& [id, entry] : impl_->textures) release(entry);
     if (impl_->sceneTarget.texture) release(impl_->sceneTarget);
+    glDeleteVertexArrays(1, &impl_->emptyVertexArray);
 }
 
 void GlRenderer::render(const RenderFrame& frame, glm::ivec2 drawableSize) {

@@ -3,6 +3,8 @@
 #include "BuiltinMeshes.h"
 #include "ShaderSources.h"
 
+#include "engine/core/Log.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -39,8 +41,8 @@ float largestScale(const glm::mat4& model) {
 
 std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     auto pass = std::unique_ptr<ScenePass>(new ScenePass);
-    pass->lit_ = GlProgram::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
-    if (!pass->lit_) return nullptr;
+    // The largest variant proves the shader builds here; the others follow it when first needed.
+    if (!pass->litProgram(RenderFrame::kMaxPointLights, RenderFrame::kMaxSpotLights, error)) return nullptr;
     pass->particles_ = GlProgram::build("particles", shaders::kParticleVertex, shaders::kParticleFragment, error);
     if (!pass->particles_) return nullptr;
 
@@ -68,6 +70,19 @@ ScenePass::~ScenePass() {
     glDeleteVertexArrays(1, &particleArray_);
 }
 
+const GlProgram* ScenePass::litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error) {
+    std::unique_ptr<GlProgram>& program = lit_[pointCount * (RenderFrame::kMaxSpotLights + 1) + spotCount];
+    if (!program && !litFailed_) {
+        const std::string counts = std::to_string(pointCount) + " point and " + std::to_string(spotCount) + " spot";
+        const std::string source = "#version 330 core\n#define POINT_COUNT " + std::to_string(pointCount) +
+                                   "\n#define SPOT_COUNT " + std::to_string(spotCount) + "\n" +
+                                   shaders::kLitFragmentBody;
+        program = GlProgram::build("lit (" + counts + " lights)", shaders::kLitVertex, source.c_str(), error);
+        litFailed_ = !program;
+    }
+    return program.get();
+}
+
 MeshId ScenePass::addMesh(const MeshData& mesh) {
     meshes_.emplace_back(mesh);
     return MeshId{static_cast<std::uint32_t>(meshes_.size() - 1)};
@@ -85,14 +100,20 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     // A view that mirrors the world turns every outward face clockwise on screen.
     glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
 
-    lit_->use();
-    glUniformMatrix4fv(lit_->uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(camera.projection * camera.view));
-    glUniform3fv(lit_->uniform("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
-    glUniform3fv(lit_->uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
-    glUniform3fv(lit_->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform2f(lit_->uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
-    setLights(frame, frustumOf(camera.projection * camera.view), cameraPosition);
+    chooseLights(frame, frustumOf(camera.projection * camera.view), cameraPosition);
+    std::string error;
+    const GlProgram* lit = litProgram(lights_.pointCount, lights_.spotCount, error);
+    if (!lit) { // create() built the largest variant, so the driver has run out of something
+        if (!error.empty()) Log::error(error);
+        return;
+    }
+    lit->use();
+    glUniformMatrix4fv(lit->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(camera.projection * camera.view));
+    glUniform3fv(lit->uniform("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
+    glUniform3fv(lit->uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+    glUniform3fv(lit->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform2f(lit->uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
+    uploadLights(*lit);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance));
@@ -150,7 +171,7 @@ void ScenePass::buildBatches() {
     append(translucent_);
 }
 
-void ScenePass::setLights(const RenderFrame& frame, const Frustum& frustum, glm::vec3 cameraPosition) {
+void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, glm::vec3 cameraPosition) {
     // Every light costs every pixel, so only those that reach into the view count, nearest reach first.
     nearestLights_.clear();
     for (const PointLight& light : frame.pointLights)
@@ -165,20 +186,12 @@ void ScenePass::setLights(const RenderFrame& frame, const Frustum& frustum, glm:
                       nearestLights_.end(),
                       [&](const PointLight* a, const PointLight* b) { return reachGap(a) < reachGap(b); });
 
-    std::array<glm::vec4, RenderFrame::kMaxPointLights> pointPositionRange{};
-    std::array<glm::vec3, RenderFrame::kMaxPointLights> pointColor{};
+    lights_.pointCount = pointCount;
     for (std::size_t i = 0; i < pointCount; ++i) {
-        pointPositionRange[i] = glm::vec4(nearestLights_[i]->position, nearestLights_[i]->rangeMetres);
-        pointColor[i] = nearestLights_[i]->color * nearestLights_[i]->intensity;
+        lights_.pointPositionRange[i] = glm::vec4(nearestLights_[i]->position, nearestLights_[i]->rangeMetres);
+        lights_.pointColor[i] = nearestLights_[i]->color * nearestLights_[i]->intensity;
     }
-    glUniform1i(lit_->uniform("uPointCount"), static_cast<GLint>(pointCount));
-    glUniform4fv(lit_->uniform("uPointPositionRange"), static_cast<GLsizei>(pointCount),
-                 glm::value_ptr(pointPositionRange[0]));
-    glUniform3fv(lit_->uniform("uPointColor"), static_cast<GLsizei>(pointCount), glm::value_ptr(pointColor[0]));
 
-    std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotPositionRange{};
-    std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotDirectionOuter{};
-    std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotColorInner{};
     std::size_t spotCount = 0;
     for (const SpotLight& spot : frame.spotLights) {
         if (spotCount == RenderFrame::kMaxSpotLights) break;
@@ -187,16 +200,26 @@ void ScenePass::setLights(const RenderFrame& frame, const Frustum& frustum, glm:
             continue;
         const float halfAngle = glm::radians(std::clamp(spot.coneDegrees, 1.0f, 179.0f)) * 0.5f;
         const float soft = std::clamp(spot.softEdge01, 0.01f, 1.0f);
-        spotPositionRange[spotCount] = glm::vec4(spot.position, spot.rangeMetres);
-        spotDirectionOuter[spotCount] = glm::vec4(glm::normalize(spot.direction), std::cos(halfAngle));
-        spotColorInner[spotCount] = glm::vec4(spot.color * spot.intensity, std::cos(halfAngle * (1.0f - soft)));
+        lights_.spotPositionRange[spotCount] = glm::vec4(spot.position, spot.rangeMetres);
+        lights_.spotDirectionOuter[spotCount] = glm::vec4(glm::normalize(spot.direction), std::cos(halfAngle));
+        lights_.spotColorInner[spotCount] = glm::vec4(spot.color * spot.intensity, std::cos(halfAngle * (1.0f - soft)));
         ++spotCount;
     }
-    glUniform1i(lit_->uniform("uSpotCount"), static_cast<GLint>(spotCount));
-    const auto spots = static_cast<GLsizei>(spotCount);
-    glUniform4fv(lit_->uniform("uSpotPositionRange"), spots, glm::value_ptr(spotPositionRange[0]));
-    glUniform4fv(lit_->uniform("uSpotDirectionOuter"), spots, glm::value_ptr(spotDirectionOuter[0]));
-    glUniform4fv(lit_->uniform("uSpotColorInner"), spots, glm::value_ptr(spotColorInner[0]));
+    lights_.spotCount = spotCount;
+}
+
+void ScenePass::uploadLights(const GlProgram& lit) const {
+    const auto points = static_cast<GLsizei>(lights_.pointCount);
+    if (points > 0) {
+        glUniform4fv(lit.uniform("uPointPositionRange"), points, glm::value_ptr(lights_.pointPositionRange[0]));
+        glUniform3fv(lit.uniform("uPointColor"), points, glm::value_ptr(lights_.pointColor[0]));
+    }
+    const auto spots = static_cast<GLsizei>(lights_.spotCount);
+    if (spots > 0) {
+        glUniform4fv(lit.uniform("uSpotPositionRange"), spots, glm::value_ptr(lights_.spotPositionRange[0]));
+        glUniform4fv(lit.uniform("uSpotDirectionOuter"), spots, glm::value_ptr(lights_.spotDirectionOuter[0]));
+        glUniform4fv(lit.uniform("uSpotColorInner"), spots, glm::value_ptr(lights_.spotColorInner[0]));
+    }
 }
 
 void ScenePass::drawBatches(std::size_t firstBatch, std::size_t endBatch, RenderStats& stats) {

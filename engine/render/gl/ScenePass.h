@@ -40,14 +40,32 @@ private:
         const MeshDraw* draw;
     };
 
+    // The lights of one view as the lit shader takes them.
+    struct LightUniforms {
+        std::size_t pointCount = 0;
+        std::array<glm::vec4, RenderFrame::kMaxPointLights> pointPositionRange{};
+        std::array<glm::vec3, RenderFrame::kMaxPointLights> pointColor{};
+        std::size_t spotCount = 0;
+        std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotPositionRange{};
+        std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotDirectionOuter{};
+        std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotColorInner{};
+    };
+    static constexpr std::size_t kLitVariants = (RenderFrame::kMaxPointLights + 1) * (RenderFrame::kMaxSpotLights + 1);
+
     ScenePass() = default;
+    // The lit program for this many lights, built the first time a view needs it; nothing if it fails to
+    // build, and `error` says why.
+    const GlProgram* litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error);
     void collectVisible(const RenderFrame& frame, const CameraView& camera);
     void buildBatches();
-    void setLights(const RenderFrame& frame, const std::array<glm::vec4, 6>& frustum, glm::vec3 cameraPosition);
+    void chooseLights(const RenderFrame& frame, const std::array<glm::vec4, 6>& frustum, glm::vec3 cameraPosition);
+    void uploadLights(const GlProgram& lit) const;
     void drawBatches(std::size_t firstBatch, std::size_t endBatch, RenderStats& stats);
     void drawParticles(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
 
-    std::unique_ptr<GlProgram> lit_;
+    std::array<std::unique_ptr<GlProgram>, kLitVariants> lit_;
+    bool litFailed_ = false; // a variant that did not build is not tried again every frame
+    LightUniforms lights_;
     std::unique_ptr<GlProgram> particles_;
     std::vector<GpuMesh> meshes_;
     GLuint instanceBuffer_ = 0;

@@ -33,7 +33,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// Compiled once for each number of point and spot lights in use, after "#version" and the defines of
+// POINT_COUNT and SPOT_COUNT: a software rasteriser runs a loop with a uniform bound at full cost even when
+// it has nothing to do, while a loop of a fixed length unrolls, and vanishes at zero.
+inline constexpr const char* kLitFragmentBody = R"(
 const int MAX_POINTS = 8;
 const int MAX_SPOTS = 4;
 in vec3 vWorld;
@@ -44,10 +47,8 @@ uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uPointCount;
 uniform vec4 uPointPositionRange[MAX_POINTS];
 uniform vec3 uPointColor[MAX_POINTS];
-uniform int uSpotCount;
 uniform vec4 uSpotPositionRange[MAX_SPOTS];
 uniform vec4 uSpotDirectionOuter[MAX_SPOTS];
 uniform vec4 uSpotColorInner[MAX_SPOTS];
@@ -61,25 +62,31 @@ float attenuation(float distance, float range) {
 }
 
 void main() {
+    // Past the fog's end a pixel is the fog colour whatever lights it: most of a large house, far off.
+    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    if (fog >= 1.0) {
+        fragColor = vec4(pow(clamp(uFogColor, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+        return;
+    }
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 light = uAmbient;
-    for (int i = 0; i < uPointCount; ++i) {
+    for (int i = 0; i < POINT_COUNT; ++i) {
         vec3 toLight = uPointPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
+        if (distance >= uPointPositionRange[i].w) continue;
         float facing = max(dot(normal, toLight / distance), 0.0);
         light += uPointColor[i] * facing * attenuation(distance, uPointPositionRange[i].w);
     }
-    for (int i = 0; i < uSpotCount; ++i) {
+    for (int i = 0; i < SPOT_COUNT; ++i) {
         vec3 toLight = uSpotPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
+        if (distance >= uSpotPositionRange[i].w) continue;
         vec3 direction = toLight / distance;
         float cone = smoothstep(uSpotDirectionOuter[i].w, uSpotColorInner[i].w, dot(-direction, uSpotDirectionOuter[i].xyz));
         float facing = max(dot(normal, direction), 0.0);
         light += uSpotColorInner[i].rgb * facing * cone * attenuation(distance, uSpotPositionRange[i].w);
     }
-    vec3 color = vColor.rgb * light + vEmission;
-    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    color = mix(color, uFogColor, fog);
+    vec3 color = mix(vColor.rgb * light + vEmission, uFogColor, fog);
     fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
 }
 )";
@@ -190,6 +197,26 @@ void main() {
     if (vStyle.x > 1.5) color.a *= texture(uFont, vUv).r;
     else if (vStyle.x > 0.5) color *= texture(uSprite, vUv);
     fragColor = color;
+}
+)";
+
+// The reduced-resolution 3D view stretched over the screen: one triangle covering it, corners from
+// gl_VertexID, and a shader plain enough for the software rasteriser's fast path for copies.
+inline constexpr const char* kUpscaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUpscaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uScene, vUv);
 }
 )";
 
