@@ -136,6 +136,24 @@ TEST_F(GlRendererChecks, TorchLightsTheMiddleOfADarkRoom) {
     EXPECT_LT(meanLuminance(draw(torchOff), kSize / 2 - quarter / 2, kSize / 2 + quarter / 2), centre * 0.25f);
 }
 
+TEST_F(GlRendererChecks, EveryCountOfLightsLightsTheRoom) {
+    RenderFrame unlit = darkRoom();
+    unlit.spotLights.clear();
+    const glm::ivec2 middle(kSize / 4);
+    const float dark = meanLuminance(draw(unlit), middle, kSize - middle);
+    for (std::size_t points = 0; points <= RenderFrame::kMaxPointLights; ++points)
+        for (std::size_t spots = 0; spots <= RenderFrame::kMaxSpotLights; ++spots) {
+            if (points + spots == 0) continue;
+            RenderFrame frame = darkRoom();
+            const SpotLight torch = frame.spotLights[0];
+            frame.spotLights.assign(spots, torch);
+            for (std::size_t i = 0; i < points; ++i)
+                frame.pointLights.push_back({{float(i) - 4.0f, 1.5f, -3.0f}, glm::vec3(1.0f), 2.0f, 6.0f});
+            EXPECT_GT(meanLuminance(draw(frame), middle, kSize - middle), dark + 2.0f)
+                << points << " point and " << spots << " spot lights";
+        }
+}
+
 TEST_F(GlRendererChecks, TextShowsInsideItsLabel) {
     RenderFrame frame = darkRoom();
     const ImageFile without = draw(frame);
