@@ -13,6 +13,9 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
     app.add_option("--scene", options.startScene, "Start in this scene of the build list instead of Menu");
     app.add_option("--console", options.console,
                    "Read console commands from FILE, or - for standard input (see docs/console.md)");
+    app.add_flag("--console-window", options.consoleWindow,
+                 "With --console: draw every frame the console steps in a window, and add the screenshot command")
+        ->needs("--console");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
     app.add_option("--log-level", options.logLevel, "Lowest level written to standard error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));

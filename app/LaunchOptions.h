@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string scenesDir;             // empty: the installed scenes/
     std::string startScene;            // empty: the first scene of the build list (Menu)
     std::string console;               // a command file, "-" for standard input, empty for none
+    bool consoleWindow = false;        // draw the console's frames in a window (adds `screenshot FILE`)
     std::uint64_t seed = 20261223;
     std::string logLevel = "info";
     std::string screenshot; // windowed: a PNG written after --frames frames, then the game stops

@@ -5,8 +5,8 @@
 #include "engine/platform/PlatformCommands.h"
 #include "engine/platform/PlatformSystems.h"
 
-void installPlatform(engine::Engine& engine, const LaunchOptions& options) {
-    engine::installPlatformSystems(engine, !options.headless);
+void installPlatform(engine::Engine& engine, const LaunchOptions& options, bool windowed) {
+    engine::installPlatformSystems(engine, windowed);
     engine::installAdNetworks(engine, options.ads);
 }
 

@@ -1,11 +1,14 @@
 #include "WindowedGame.h"
 
+#include "engine/platform/Console.h"
+
 #include "LaunchOptions.h"
 
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/Console.h"
 #include "engine/platform/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
@@ -136,6 +139,30 @@ int WindowedGame::run(engine::Engine& engine, const volatile std::sig_atomic_t& 
         else std::this_thread::sleep_until(next);
     }
     return 0;
+}
+
+void WindowedGame::attach(engine::Engine& engine, engine::Console& console) {
+    loadBindings();
+    auto present = [this, &engine] {
+        window_->pollEvents([&](const SDL_Event& event) { handleEvent(event); });
+        if (auto* ui = engine::UiSystem::current()) ui->setScreenSize(glm::vec2(window_->size()));
+        drawFrame(engine);
+    };
+    if (auto* ui = engine::UiSystem::current()) ui->setScreenSize(glm::vec2(window_->size()));
+    console.onFrameStepped([this, present] {
+        present();
+        window_->swap();
+    });
+    // The back buffer is read before the swap, so the frame is drawn again for the picture.
+    console.addCommand("screenshot", "screenshot FILE", [this, present](const engine::Console::Arguments& args,
+                                                                        engine::Console::Answer& answer) {
+        if (args.size() != 1) throw engine::CommandError("usage: screenshot FILE");
+        present();
+        std::string error;
+        if (!renderer_->saveScreenshot(args[0], error)) throw engine::CommandError(error);
+        window_->swap();
+        answer["file"] = args[0];
+    });
 }
 
 // The bindings live beside the store; a first run writes the defaults there for the player to edit, and a

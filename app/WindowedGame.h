@@ -15,6 +15,7 @@
 union SDL_Event;
 
 namespace engine {
+class Console;
 class Engine;
 class Image;
 class Scene;
@@ -47,6 +48,9 @@ public:
 
     // Runs until the window closes, the game quits, `stopRequested` turns true or the frame count is reached.
     int run(engine::Engine& engine, const volatile std::sig_atomic_t& stopRequested);
+    // Draws every frame the console steps, unpaced, and adds `screenshot FILE` to it: a console run that
+    // shows what a player would see (the menu's panels, the torch shop) and can photograph it.
+    void attach(engine::Engine& engine, engine::Console& console);
 
 private:
     WindowedGame(WindowedSettings settings, std::unique_ptr<engine::platform::Window> window,

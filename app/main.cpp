@@ -30,7 +30,7 @@ std::filesystem::path defaultScenesDir(const char* argv0) {
     return std::filesystem::path(HH_SOURCE_DIR) / "scenes";
 }
 
-int runConsole(engine::Engine& engine, const LaunchOptions& options) {
+int runConsole(engine::Engine& engine, const LaunchOptions& options, WindowedGame* window) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options.console != "-") {
@@ -43,6 +43,7 @@ int runConsole(engine::Engine& engine, const LaunchOptions& options) {
     }
     engine::Console console(engine, options.frameSeconds);
     installConsoleCommands(console, engine);
+    if (window) window->attach(engine, console);
     std::string line;
     while (!console.quitRequested() && std::getline(*in, line)) {
         std::string answer = console.execute(line);
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
 
     // The window opens first, so that with no display the game stops before it loads anything.
     std::unique_ptr<WindowedGame> window;
-    if (!options.headless && options.console.empty()) {
+    if (!options.headless && (options.console.empty() || options.consoleWindow)) {
         window = WindowedGame::open(WindowedSettings::from(options, scenesDir), error);
         if (!window) {
             std::cerr << "hushed-house: " << error << "\n";
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
                         ? engine::Prefs::openDefault()
                         : engine::Prefs::openFile(std::filesystem::path(options.dataDir) / engine::Prefs::fileName));
     engine.scenes().setFolder(std::move(folder));
-    installPlatform(engine, options);
+    installPlatform(engine, options, window != nullptr);
 
     const std::string& first = options.startScene.empty() ? engine.scenes().folder().buildList.front()
                                                            : options.startScene;
@@ -120,9 +121,9 @@ int main(int argc, char** argv) {
         shutdownPlatform();
         return 1;
     }
-    int status = window                    ? window->run(engine, interrupted)
-                 : options.console.empty() ? runHeadless(engine, options)
-                                           : runConsole(engine, options);
+    int status = !options.console.empty() ? runConsole(engine, options, window.get())
+                 : window                 ? window->run(engine, interrupted)
+                                          : runHeadless(engine, options);
     engine.scenes().unloadAll();
     shutdownPlatform();
     return status;
