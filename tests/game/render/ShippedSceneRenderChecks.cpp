@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,32 @@ TEST(ShippedSceneRender, TheMenuShowsItsLabels) {
     if (labels.empty()) GTEST_SKIP() << "the menu shows no label yet";
     EXPECT_GT(distinctColours(image), 8u);
     expectLabelsDrawn(image, labels);
+}
+
+// A console run drawn in a window: the player's taps open the torch shop, whose preview is a camera drawing
+// only the shop's layer into a texture. The browsed torch's glowing lens must be in it.
+TEST(ShippedSceneRender, TheTorchShopPreviewShowsTheBrowsedTorch) {
+    const fs::path dir = fs::temp_directory_path() / ("hh-render-shop-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path shot = dir / "shop.png";
+    const fs::path commands = dir / "shop.txt";
+    std::ofstream(commands) << "frames 270\ntap /MenuCanvas/Panel0/TorchShop\nframes 120\nscreenshot " << shot.string()
+                            << "\n";
+    const std::string command = std::string("\"") + HH_GAME_BINARY + "\" --data-dir \"" + dir.string() +
+                                "\" --width " + std::to_string(kSize.x) + " --height " + std::to_string(kSize.y) +
+                                " --console-window --console \"" + commands.string() + "\" --log-level error > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::string error;
+    std::optional<ImageFile> image = ImageFile::load(shot.string(), error);
+    fs::remove_all(dir);
+    ASSERT_TRUE(image) << error;
+    // The preview stands at 340..940 x 150..560 of the 1280 x 720 layout.
+    const glm::vec2 scale = glm::vec2(kSize) / glm::vec2(1280.0f, 720.0f);
+    const glm::ivec2 min = glm::ivec2(glm::vec2(340, 150) * scale), max = glm::ivec2(glm::vec2(940, 560) * scale);
+    int bright = 0;
+    for (int y = min.y; y < max.y; ++y)
+        for (int x = min.x; x < max.x; ++x) bright += luminance(*image, x, y) > 200.0f;
+    EXPECT_GT(bright, 100) << "the preview shows no lit torch lens";
 }
 
 TEST(ShippedSceneRender, TheGameBinaryDrawsTheTorchRoomWithItsLabels) {
