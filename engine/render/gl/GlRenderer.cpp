@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 #include <unordered_map>
+#include <variant>
 
 namespace engine::render {
 namespace {
@@ -84,7 +84,8 @@ struct GlRenderer::Impl {
     std::unique_ptr<GlProgram> upscale;
     GLuint emptyVertexArray = 0; // the upscale's triangle needs no vertex data, but core GL needs an array
 
-    // The framebuffer the main camera draws into at `size`: the screen's, or the scaled-down target.
+    // The framebuffer the main camera draws into: the screen's, or the scaled-down target when the scale
+    // makes it smaller than the screen.
     GLuint sceneFramebuffer(glm::ivec2 screenSize) {
         const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(screenSize) * renderScale)), glm::ivec2(1));
         if (size == screenSize) return 0;
@@ -119,7 +120,8 @@ struct GlRenderer::Impl {
         stretchOntoScreen();
     }
 
-    // Faster under llvmpipe than glBlitFramebuffer, whose general path samples the source far more slowly.
+    // A textured triangle, not glBlitFramebuffer: a software rasteriser's general blit path samples the
+    // source several times more slowly.
     void stretchOntoScreen() const {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);

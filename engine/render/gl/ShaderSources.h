@@ -201,7 +201,7 @@ void main() {
 )";
 
 // The reduced-resolution 3D view stretched over the screen: one triangle covering it, corners from
-// gl_VertexID, and a shader plain enough for the software rasteriser's fast path for copies.
+// gl_VertexID, and one filtered texture read per pixel.
 inline constexpr const char* kUpscaleVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {

@@ -77,7 +77,8 @@ struct CameraView {
 };
 
 // Everything one frame shows, as plain data: the bridge from the scene fills it, the renderer draws it.
-// Texture cameras draw first (in order), then the main camera to the screen, then the UI above it.
+// Texture cameras draw first (in order; only those whose target a UiImage of this frame shows), then the
+// main camera to the screen, then the UI above it.
 struct RenderFrame {
     CameraView camera;
     std::vector<CameraView> textureCameras;
