@@ -30,9 +30,9 @@ write_house() {
   echo '{"scenes": ["House"]}' > "$dir/build.json"
   {
     echo '{"objects": ['
-    echo '{"id": 1, "name": "Player", "position": [0, 1.6, -18], "children": [{"id": 2, "name": "Main Camera",'
+    echo '{"id": 1, "name": "Player", "position": [0, 1.6, -19.5], "children": [{"id": 2, "name": "Main Camera",'
     echo ' "components": [{"type": "Camera", "farClipPlane": 60}],'
-    echo ' "children": [{"id": 3, "name": "Torch", "position": [0.2, -0.2, 0], "components": [{"type": "Light", "intensity": 3, "range": 15}]}]}]},'
+    echo ' "children": [{"id": 3, "name": "Torch", "position": [0.2, -0.2, 0], "components": [{"type": "Light", "lightType": "spot", "intensity": 3, "range": 15, "spotAngle": 60}]}]}]},'
     echo '{"id": 4, "name": "Floor", "scale": [4, 1, 4], "components": [{"type": "MeshRenderer", "mesh": "plane", "materials": [{"color": [0.15, 0.1, 0.06, 1]}]}]},'
     echo '{"id": 5, "name": "Shelves", "children": ['
     for row in $(seq -18 3 18); do
