@@ -13,7 +13,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 
 # Recast/Detour ship neither a CMake config nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(lib Recast Detour DetourCrowd)
+foreach(lib Recast Detour)
   find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
   add_library(Recast::${lib} UNKNOWN IMPORTED)
   set_target_properties(Recast::${lib} PROPERTIES
