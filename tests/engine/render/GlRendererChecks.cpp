@@ -2,6 +2,7 @@
 // read back and checked pixel by pixel.
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "support/PixelMeasures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -12,24 +13,14 @@
 #include <set>
 
 using namespace engine::render;
+using testing_support::luminance;
+using testing_support::meanLuminance;
 
 namespace {
 
 constexpr glm::ivec2 kSize{320, 180};
 constexpr glm::vec3 kEye{0.0f, 1.5f, 4.0f};
 constexpr glm::vec3 kTarget{0.0f, 1.5f, -4.0f};
-
-float luminance(const ImageFile& image, int x, int y) {
-    const std::uint8_t* p = image.pixel(x, y);
-    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
-}
-
-float meanLuminance(const ImageFile& image, glm::ivec2 min, glm::ivec2 max) {
-    float sum = 0.0f;
-    for (int y = min.y; y < max.y; ++y)
-        for (int x = min.x; x < max.x; ++x) sum += luminance(image, x, y);
-    return sum / static_cast<float>((max.x - min.x) * (max.y - min.y));
-}
 
 int differingPixels(const ImageFile& a, const ImageFile& b, glm::ivec2 min, glm::ivec2 max) {
     int count = 0;

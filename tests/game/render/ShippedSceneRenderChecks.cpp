@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
+#include "support/PixelMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::render::ImageFile;
+using testing_support::luminance;
+using testing_support::meanLuminance;
 
 constexpr glm::ivec2 kSize{640, 360};
 const fs::path kSource = HH_SOURCE_DIR;
 const fs::path kTorchRoom = kSource / "tests" / "game" / "render" / "TorchRoom";
-
-float luminance(const ImageFile& image, int x, int y) {
-    const std::uint8_t* p = image.pixel(x, y);
-    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
-}
-
-float meanLuminance(const ImageFile& image, glm::ivec2 min, glm::ivec2 max) {
-    float sum = 0.0f;
-    for (int y = min.y; y < max.y; ++y)
-        for (int x = min.x; x < max.x; ++x) sum += luminance(image, x, y);
-    return sum / float((max.x - min.x) * (max.y - min.y));
-}
 
 std::size_t distinctColours(const ImageFile& image) {
     std::set<std::uint32_t> colours;

@@ -3,6 +3,7 @@
 # allocations at exit, so leak detection is off here. Sources are named *Checks.cpp to stay out of game_tests.
 file(GLOB game_render_checks CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Checks.cpp)
 add_executable(game_render_tests ${game_render_checks})
+target_include_directories(game_render_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(game_render_tests PRIVATE game engine GTest::gtest GTest::gtest_main)
 target_compile_definitions(game_render_tests PRIVATE HH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   HH_GAME_BINARY="$<TARGET_FILE:hushed-house>")
