@@ -1,7 +1,7 @@
 #include "PlatformSetup.h"
 
 #include "engine/platform/Console.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/platform/PlatformCommands.h"
 #include "engine/platform/PlatformSystems.h"
 

@@ -9,7 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Console.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 #include "engine/render/RenderModelSystem.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Console.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 // One frame of a scene of 200 behaviours doing the work a chapter's behaviours typically do each frame.
 #include "support/AllocationCounter.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"

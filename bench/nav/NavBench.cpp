@@ -1,7 +1,7 @@
 #include "engine/nav/NavBake.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
 
 #include <benchmark/benchmark.h>

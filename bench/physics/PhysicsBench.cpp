@@ -2,7 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
 #include "support/AllocationCounter.h"
 

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

@@ -4,14 +4,15 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
 namespace engine {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, const Time& time)
+    : backend_(std::move(backend)), time_(time) {}
 
 VoiceParams AudioSystem::paramsOf(const Voice& voice, const AudioSource& source) const {
     return {source.volume() * voice.volumeScale * masterVolume_, source.pitch(),
@@ -78,8 +79,7 @@ bool AudioSystem::advance(Voice& voice, const AudioSource& source, float seconds
 }
 
 void AudioSystem::afterLateUpdate(float) {
-    // Sound keeps real time, whatever the game's time scale.
-    const float seconds = Time::unscaledDeltaTime();
+    const float seconds = time_.unscaledDeltaTime();
     std::erase_if(voices_, [&](Voice& voice) {
         const AudioSource* source = voice.source.get();
         if (!source) {
@@ -106,7 +106,7 @@ void install(Engine& engine, bool withDevice) {
             Log::warning("Audio: no sound device (" + error + "); mixing without output");
     }
     if (!backend) backend = std::make_unique<SilentAudio>();
-    engine.addSystem(std::make_unique<AudioSystem>(std::move(backend)));
+    engine.addSystem(std::make_unique<AudioSystem>(std::move(backend), engine.time()));
 }
 
 } // namespace audio

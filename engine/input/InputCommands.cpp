@@ -1,7 +1,7 @@
 #include "engine/input/InputCommands.h"
 
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/ui/Button.h"
 
 namespace engine::input_commands {

@@ -1,7 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/input/FirstPersonController.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
@@ -85,7 +85,7 @@ InputSystem& install(Engine& engine) {
     if (InputSystem* existing = engine.system<InputSystem>()) return *existing;
     ui::install(engine);
     InputSystem& system = engine.addSystem(std::make_unique<InputSystem>());
-    engine.onFrameStart([&engine, &system] { system.beginFrame(engine.time().unscaledDeltaTime); });
+    engine.onFrameStart([&engine, &system] { system.beginFrame(engine.time().unscaledDeltaTime()); });
     return system;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/localization/StringTable.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/render/LiveList.h"
 #include "engine/store/Prefs.h"
 

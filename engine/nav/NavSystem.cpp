@@ -4,7 +4,7 @@
 #include "engine/nav/NavBake.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/StaticColliderGeometry.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
+#include "engine/world/Engine.h"
 #include "physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -112,7 +112,7 @@ CollisionFlags CharacterController::move(glm::vec3 motion) {
         collisionFlags_ = capsule.flags;
     }
     t.setPosition(t.position() + moved);
-    float dt = Time::deltaTime();
+    float dt = Component::world().time().deltaTime();
     velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
     return collisionFlags_;
 }

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "physics/PhysicsWorld.h"
 
 namespace engine {

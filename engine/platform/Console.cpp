@@ -1,7 +1,7 @@
 #include "engine/platform/Console.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 
@@ -139,8 +139,8 @@ void Console::stepFrames(long long frames, Answer& answer) {
         if (frameStepped_) frameStepped_();
         if (engine_.quitRequested()) quit_ = true;
     }
-    answer["frame"] = engine_.time().frameCount;
-    answer["time"] = tidy(engine_.time().time, 1e6);
+    answer["frame"] = engine_.time().frameCount();
+    answer["time"] = tidy(engine_.time().time(), 1e6);
 }
 
 void Console::addBuiltIns() {
@@ -166,9 +166,9 @@ void Console::addBuiltIns() {
             Json scale = parseValue(args[0]);
             if (!scale.is_number() || scale.get<double>() < 0)
                 throw CommandError("S must be a time scale of 0 or more, not \"" + args[0] + "\"");
-            engine_.time().timeScale = scale.get<float>();
+            engine_.time().setTimeScale(scale.get<float>());
         }
-        answer["value"] = engine_.time().timeScale;
+        answer["value"] = engine_.time().timeScale();
     });
     addCommand("load", "load NAME|INDEX", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 1, 1, "load NAME|INDEX");

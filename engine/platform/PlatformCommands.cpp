@@ -6,7 +6,7 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Console.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/render/Camera.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderModelSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -30,7 +30,7 @@ void installAdNetworks(Engine& engine, const ads::TestAdSettings& settings) {
     ads::AdNetworks::start(settings);
     engine.onFrameStart([&engine] {
         if (!ads::AdNetworks::running()) return;
-        ads::AdNetworks::current().tick(engine.time().unscaledDeltaTime);
+        ads::AdNetworks::current().tick(engine.time().unscaledDeltaTime());
         ads::MainThreadQueue::instance().drain();
     });
 }

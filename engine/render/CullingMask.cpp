@@ -1,6 +1,6 @@
 #include "engine/render/CullingMask.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/RenderModelSystem.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModelSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"

@@ -1,11 +1,14 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "scene/Lifecycle.h"
 
 namespace engine {
 
 Transform& Component::transform() const { return owner_->transform(); }
+
+Engine& Component::world() const { return owner_->scene().world(); }
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -1,10 +1,10 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
-#include "scene/BehaviourList.h"
+#include "world/BehaviourList.h"
 #include "scene/Lifecycle.h"
 
 namespace engine {

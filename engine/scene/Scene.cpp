@@ -1,14 +1,15 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/scene/Behaviour.h"
-#include "scene/BehaviourList.h"
+#include "world/BehaviourList.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex, Engine& world)
+    : name_(std::move(name)), buildIndex_(buildIndex), world_(&world) {}
 
 // Objects reaching here were either destroyed through the lifecycle already or never came alive (a scene
 // whose file failed to load); either way the hook order must forget their behaviours.

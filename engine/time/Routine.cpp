@@ -1,7 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 
 #include <exception>
 
@@ -51,18 +51,18 @@ void Routine::begin(RoutineState& state) {
 
 void WaitForSeconds::await_suspend(Routine::Handle self) const {
     RoutineState& root = *self.promise().root;
-    TimeState& time = Engine::current().time();
+    Time& time = Engine::current().time();
     root.leaf = self;
     root.waitingForTime = true;
-    root.wakeTime = time.time + double(seconds);
-    root.suspendFrame = time.frameCount;
+    root.wakeTime = time.time() + double(seconds);
+    root.suspendFrame = time.frameCount();
 }
 
 void WaitForNextFrame::await_suspend(Routine::Handle self) const {
     RoutineState& root = *self.promise().root;
     root.leaf = self;
     root.waitingForTime = false;
-    root.suspendFrame = Engine::current().time().frameCount;
+    root.suspendFrame = Engine::current().time().frameCount();
 }
 
 } // namespace engine

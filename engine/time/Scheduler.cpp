@@ -2,7 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 
@@ -28,7 +28,7 @@ void Scheduler::invoke(Behaviour& target, std::string_view method, float seconds
         Log::error("scheduled call of unknown method " + std::string(method));
         return;
     }
-    double now = Engine::current().time().time;
+    double now = Engine::current().time().time();
     calls_.push_back({Handle<Behaviour>(target), found, now + double(std::max(0.0f, seconds)), nextSequence_++});
 }
 
@@ -95,7 +95,7 @@ void Scheduler::runDue(double now) {
 }
 
 void Scheduler::resumeRoutines(double now) {
-    long long frame = Engine::current().time().frameCount;
+    long long frame = Engine::current().time().frameCount();
     for (auto it = routines_.begin(); it != routines_.end();) {
         Running& r = *it;
         bool due = !r.stopped && r.state.suspendFrame < frame &&

@@ -1,18 +1,21 @@
 #include "engine/time/Time.h"
 
-#include "engine/platform/Engine.h"
-
 #include <algorithm>
 
 namespace engine {
 
-float Time::deltaTime() { return Engine::current().time().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::current().time().unscaledDeltaTime; }
-double Time::time() { return Engine::current().time().time; }
-double Time::unscaledTime() { return Engine::current().time().unscaledTime; }
-float Time::timeScale() { return Engine::current().time().timeScale; }
-void Time::setTimeScale(float scale) { Engine::current().time().timeScale = std::max(0.0f, scale); }
-std::int64_t Time::frameCount() { return Engine::current().time().frameCount; }
-bool Time::inFixedStep() { return Engine::current().time().inFixedStep; }
+int Time::takeFixedSteps(int maxSteps) {
+    if (timeScale_ <= 0.0f) return 0;
+    // Frame times are floats: sixty frames of 1/60 s must make exactly fifty 0.02 s steps.
+    constexpr double kTolerance = 1e-6;
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + kTolerance >= kFixedDeltaTime && steps < maxSteps) {
+        fixedAccumulator_ -= kFixedDeltaTime;
+        ++steps;
+    }
+    if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, 0.0);
+    return steps;
+}
 
 } // namespace engine

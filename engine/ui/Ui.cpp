@@ -1,7 +1,7 @@
 #include "engine/ui/Ui.h"
 
-#include "engine/platform/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/Engine.h"
+#include "engine/world/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"

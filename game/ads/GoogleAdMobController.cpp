@@ -5,7 +5,7 @@
 #include "ads/ZelkaRewarded.h"
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 

@@ -1,7 +1,7 @@
 #include "ads/Loadingadsoff.h"
 
 #include "ads/GoogleAdMobController.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 
 namespace game {

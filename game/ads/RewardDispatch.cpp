@@ -5,7 +5,7 @@
 #include "ads/ResumeAfterFailed.h"
 #include "enemies/DogAttack.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
 #include "interaction/GamePlay.h"
 #include "menu/Menu_S.h"

@@ -4,7 +4,7 @@
 #include "ads/SecondaryPlacement.h"
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
 #include "menu/Menu_S.h"
@@ -53,7 +53,7 @@ void PatrolBehavior::UpdateMovingToNextPatrolPoint() {
     glm::vec3 destination = GetCurrentDestination();
     engine::Transform& walker = transform();
     walker.lookAt(destination);
-    walker.translate(glm::vec3(0.0f, 0.0f, patrolWalkSpeed * engine::Time::deltaTime()));
+    walker.translate(glm::vec3(0.0f, 0.0f, patrolWalkSpeed * time().deltaTime()));
     if (glm::distance(walker.position(), destination) < kArrivalDistance) {
         patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
         timeToWaitBeforeNextMove = engine::Random::range(delayAtPatrolPointMin, delayAtPatrolPointMax);
@@ -61,7 +61,7 @@ void PatrolBehavior::UpdateMovingToNextPatrolPoint() {
 }
 
 void PatrolBehavior::UpdateWaitingForNextMove() {
-    timeToWaitBeforeNextMove -= engine::Time::deltaTime();
+    timeToWaitBeforeNextMove -= time().deltaTime();
     if (timeToWaitBeforeNextMove < 0.0f) {
         ChooseNextDestination();
         patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;

@@ -1,6 +1,6 @@
 #include "interaction/GamePlay.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 

@@ -1,6 +1,6 @@
 #include "menu/ClassLink.h"
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 
 #include <string>
 

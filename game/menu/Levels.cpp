@@ -1,7 +1,7 @@
 #include "menu/Levels.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
 #include "menu/ClassLink.h"

@@ -3,7 +3,7 @@
 #include "ads/GoogleAdMobController.h"
 #include "enemies/PatrolBehavior.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Time.h"
@@ -32,10 +32,6 @@ constexpr float kLanguageHideDelaySeconds = 0.57f;
 const char* const kLanguageClip = "Shuttering";
 const char* const kMessageClip = "Not Enough Coins";
 
-engine::Prefs& prefs() {
-    return engine::Engine::current().prefs();
-}
-
 // The ad controller survives scene loads, so it is looked up when it is needed.
 GoogleAdMobController* adController() {
     return engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>();
@@ -61,14 +57,14 @@ void Menu_S::Awake() {
 }
 
 void Menu_S::Start() {
-    engine::Time::setTimeScale(1.0f);
+    time().setTimeScale(1.0f);
     menutarch = 1;
     invoke("ConnectingToInternet", kConnectingDelaySeconds);
     initialiseFirstRun();
     UnlockTorch();
     lerpConter = 0;
     barFilerContr = 0;
-    engine::Time::setTimeScale(1.0f);
+    time().setTimeScale(1.0f);
     MenuItemCounter = kConnectingPanel;
     CheckIfSelected();
     Onclick_EnemySelection(2);
@@ -293,7 +289,7 @@ engine::Routine Menu_S::SendMessage(int wichMsg) {
 
 // Torch shop ------------------------------------------------------------------------------------------------
 
-bool Menu_S::torchOwned(int torch) {
+bool Menu_S::torchOwned(int torch) const {
     return torch == 0 || prefs().getInt(keys::torchUnlock(torch)) == 1;
 }
 
@@ -360,7 +356,7 @@ void Menu_S::moveTorchCamera() {
     auto torch = std::size_t(lerpConter);
     if (torch >= trchStyPnts.size() || torch >= trchLookPnts.size()) return;
     if (!trchStyPnts[torch] || !trchLookPnts[torch]) return;
-    float factor = std::clamp(engine::Time::deltaTime(), 0.0f, 1.0f);
+    float factor = std::clamp(time().deltaTime(), 0.0f, 1.0f);
     engine::Transform& camera = torchCam->transform();
     camera.setPosition(glm::mix(camera.position(), trchStyPnts[torch]->position(), factor));
     glm::vec3 toLookPoint = trchLookPnts[torch]->position() - camera.position();

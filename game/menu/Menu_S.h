@@ -124,7 +124,7 @@ private:
     void hideAcceptedDialogs();
     void refreshChapterButtons();
     void moveTorchCamera();
-    static bool torchOwned(int torch);
+    bool torchOwned(int torch) const;
 };
 
 } // namespace game

@@ -170,10 +170,10 @@ TEST_F(AnimationTest, NothingMovesWhileTheTimeScaleIsZero) {
     player_->play("Open");
     stepSeconds(0.25f);
     const float before = hingeX();
-    engine::Time::setTimeScale(0.0f);
+    engine_->time().setTimeScale(0.0f);
     stepSeconds(0.5f);
     EXPECT_FLOAT_EQ(hingeX(), before);
-    engine::Time::setTimeScale(1.0f);
+    engine_->time().setTimeScale(1.0f);
     stepSeconds(0.25f);
     EXPECT_GT(hingeX(), before);
 }

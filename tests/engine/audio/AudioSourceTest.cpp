@@ -126,7 +126,7 @@ TEST_F(AudioSourceTest, LoopKeepsPlayingInRealTimeEvenWhenTheGameIsPaused) {
     auto& speaker = source("drone");
     speaker.setLoop(true);
     speaker.setEnabled(true);
-    engine::Time::setTimeScale(0.0f);
+    engine_->time().setTimeScale(0.0f);
     stepSeconds(3.5f);
     EXPECT_TRUE(speaker.isPlaying());
     EXPECT_NEAR(speaker.time(), 0.5f, 0.05f);

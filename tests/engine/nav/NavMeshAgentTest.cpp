@@ -129,12 +129,12 @@ TEST_F(NavMeshAgentTest, StandsStillWhileTimeIsPausedOrItIsStopped) {
     NavMeshAgent& agent = agentAt({-5.0f, 0.0f, -5.0f});
     ASSERT_TRUE(agent.setDestination({-5.0f, 0.0f, 5.0f}));
     step(10);
-    engine::Time::setTimeScale(0.0f);
+    engine_->time().setTimeScale(0.0f);
     glm::vec3 held = agent.transform().position();
     step(60);
     EXPECT_EQ(agent.transform().position(), held);
     EXPECT_TRUE(agent.hasPath());
-    engine::Time::setTimeScale(1.0f);
+    engine_->time().setTimeScale(1.0f);
     step(10);
     EXPECT_GT(agent.transform().position().z, held.z);
 

@@ -67,13 +67,13 @@ TEST_F(TriggerTest, AFrameWithoutAFixedStepDeliversNothing) {
 TEST_F(TriggerTest, NothingWhilePausedAndTheExitComesOnResume) {
     ball.transform().setPosition(kInside);
     fixedSteps(1);
-    Time::setTimeScale(0.0f);
+    engine_->time().setTimeScale(0.0f);
     fixedSteps(10);
     ball.transform().setPosition(kOutside);
     fixedSteps(10);
     expectCounts(volumeProbe, 1, 1, 0);
 
-    Time::setTimeScale(1.0f);
+    engine_->time().setTimeScale(1.0f);
     fixedSteps(1);
     expectCounts(volumeProbe, 1, 1, 1);
 }

@@ -1,5 +1,5 @@
 #include "engine/render/RenderModelSystem.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/NoRefs.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/RenderModelSystem.h"
-#include "engine/scene/Prefab.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/Prefab.h"
+#include "engine/world/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -72,10 +72,10 @@ TEST_F(ParticleModelTest, GravityPullsDownAndPausedTimeFreezes) {
     EXPECT_FALSE(effect.isAlive()) << "no automatic burst without playOnAwake";
     effect.play();
 
-    engine::Time::setTimeScale(0.0f);
+    engine_->time().setTimeScale(0.0f);
     step(10);
     EXPECT_EQ(effect.particles().front().position, glm::vec3(0, 5, 0));
-    engine::Time::setTimeScale(1.0f);
+    engine_->time().setTimeScale(1.0f);
     stepSeconds(0.5f);
     EXPECT_LT(effect.particles().front().position.y, 5.0f - 0.5f * 9.81f * 0.25f * 0.9f);
 }

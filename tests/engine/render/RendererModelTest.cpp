@@ -1,7 +1,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
-#include "engine/scene/Prefab.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/Prefab.h"
+#include "engine/world/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/NoRefs.h"
 

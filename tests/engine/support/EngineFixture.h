@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 
 #include <gtest/gtest.h>

@@ -73,12 +73,12 @@ TEST_F(SchedulerTest, ScheduledCallRunsOnDisabledOrInactiveBehaviourButNotOnADes
 TEST_F(SchedulerTest, NothingAdvancesWhileTheTimeScaleIsZero) {
     r->invoke("Ping", 0.5f);
     r->startRoutine(countEverySecond(r));
-    engine::Time::setTimeScale(0.0f);
+    engine_->time().setTimeScale(0.0f);
     Recorder::journal.clear();
     step(600);
     EXPECT_EQ(r->calls, 0);
     for (const std::string& line : Recorder::journal) EXPECT_NE(line, "r.FixedUpdate");
-    engine::Time::setTimeScale(1.0f);
+    engine_->time().setTimeScale(1.0f);
     stepSeconds(1.0f);
     EXPECT_EQ(r->calls, 2); // the call at 0.5 s and the routine's first second
 }

@@ -150,7 +150,7 @@ TEST_F(MenuTest, TheConnectingBarFillsInTwentyFramesThenTheMainPanelComes) {
     step();
     EXPECT_EQ(Menu_S::MenuItemCounter, 7);
     stepUntilConnecting();
-    EXPECT_NEAR(engine::Time::time(), 3.0, 0.05);
+    EXPECT_NEAR(engine_->time().time(), 3.0, 0.05);
     auto& bar = *object("/ConnectFill").getComponent<engine::Image>();
     step(19);
     EXPECT_LT(bar.fillAmount(), 1.0f);

@@ -2,7 +2,7 @@
 // binary's own screenshots of the menu, and the torch-lit room drawn through the scene bridge, checked pixel
 // by pixel against where the scene says its labels stand.
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/platform/PlatformSystems.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Light.h"

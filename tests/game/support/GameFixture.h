@@ -2,7 +2,7 @@
 
 #include "engine/ads/TestAdSettings.h"
 #include "engine/platform/Console.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 
 #include <gtest/gtest.h>
 

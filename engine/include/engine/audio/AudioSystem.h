@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/platform/EngineSystem.h"
+#include "engine/world/EngineSystem.h"
 #include "engine/scene/Handle.h"
 
 #include <memory>
@@ -11,13 +11,15 @@ namespace engine {
 
 class AudioSource;
 class Engine;
+class Time;
 
 // Keeps the voices the audio sources play: starts and stops them on the back-end, follows the sources'
 // volume, pitch and loop flag once per frame, and ends voices whose clip has run out (by real time, so
 // isPlaying turns false when a sound would have finished).
 class AudioSystem final : public EngineSystem {
 public:
-    explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+    // Sound keeps real time, so the system reads the engine's unscaled frame time.
+    AudioSystem(std::unique_ptr<AudioBackend> backend, const Time& time);
 
     AudioBackend& backend() const { return *backend_; }
     template <class T> T* backendAs() const { return dynamic_cast<T*>(backend_.get()); }
@@ -52,6 +54,7 @@ private:
     bool advance(Voice& voice, const AudioSource& source, float seconds);
 
     std::unique_ptr<AudioBackend> backend_;
+    const Time& time_;
     std::vector<Voice> voices_;
     VoiceId nextVoice_ = 1;
     float masterVolume_ = 1.0f;

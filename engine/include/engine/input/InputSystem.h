@@ -2,7 +2,7 @@
 
 #include "engine/input/InputMapper.h"
 #include "engine/input/InputState.h"
-#include "engine/platform/EngineSystem.h"
+#include "engine/world/EngineSystem.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavBakeSettings.h"
 #include "engine/nav/NavMeshData.h"
-#include "engine/platform/EngineSystem.h"
+#include "engine/world/EngineSystem.h"
 
 #include <cstdint>
 #include <functional>

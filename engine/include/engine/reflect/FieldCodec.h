@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Prefab.h"
+#include "engine/world/Prefab.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>

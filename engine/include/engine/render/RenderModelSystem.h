@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/EngineSystem.h"
+#include "engine/world/EngineSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Light.h"

@@ -8,6 +8,10 @@
 namespace engine {
 
 class Collider;
+class Prefs;
+class SceneManager;
+class Scheduler;
+class Time;
 
 // A class of the game's own code. The engine calls its hooks in the order the design fixes:
 //   Awake once, when the object is first active (even if this behaviour is disabled), then OnEnable;
@@ -30,6 +34,13 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+
+    // The parts of the world (see Component::world) a game class reaches. These and the
+    // scheduling calls below are defined by the world module, which stands above the scene.
+    SceneManager& scenes() const;
+    Scheduler& scheduler() const;
+    Time& time() const;
+    Prefs& prefs() const;
 
     // Calls a registered method of this behaviour by name after `seconds` of game time. It runs even if the
     // behaviour is disabled or its object inactive, and is dropped if the behaviour is destroyed.

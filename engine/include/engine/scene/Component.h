@@ -6,6 +6,7 @@
 namespace engine {
 
 class ClassInfo;
+class Engine;
 class GameObject;
 class Transform;
 
@@ -18,6 +19,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // The engine running the scene this component is in.
+    Engine& world() const;
 
     // Components without an enabled flag of their own (Transform, Rigidbody) report true.
     bool enabled() const { return enabled_; }

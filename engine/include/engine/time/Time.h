@@ -4,34 +4,45 @@
 
 namespace engine {
 
-// Game time of the running engine. Frame time is the real (or, headless, the fixed) frame time multiplied
-// by the time scale; scheduled calls and routine waits count game time, so they stand still at scale 0.
+// Game time of one engine. Frame time is the real (or, headless, the fixed) frame time multiplied by the
+// time scale; scheduled calls and routine waits count game time, so they stand still at scale 0.
 class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float fixedDeltaTime() { return kFixedDeltaTime; }
-    static double time();          // game time at the start of this frame
-    static double unscaledTime();
-    static float timeScale();
-    static void setTimeScale(float scale); // negative values are taken as 0
-    static std::int64_t frameCount();
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    static constexpr float fixedDeltaTime() { return kFixedDeltaTime; }
+    double time() const { return time_; } // game time at the start of this frame
+    double unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; } // negative is taken as 0
+    std::int64_t frameCount() const { return frameCount_; }
     // True while FixedUpdate and the physics step run.
-    static bool inFixedStep();
-};
+    bool inFixedStep() const { return inFixedStep_; }
 
-// The numbers behind Time, one set per engine.
-struct TimeState {
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    float timeScale = 1.0f;
-    std::int64_t frameCount = 0;
-    double fixedAccumulator = 0.0;
-    bool inFixedStep = false;
+    // Starts a frame of `unscaledSeconds` of real time.
+    void beginFrame(float unscaledSeconds) {
+        unscaledDeltaTime_ = unscaledSeconds;
+        deltaTime_ = unscaledSeconds * timeScale_;
+        unscaledTime_ += unscaledSeconds;
+        time_ += deltaTime_;
+        ++frameCount_;
+    }
+    // How many fixed steps this frame's game time asks for, at most `maxSteps`; a slow frame beyond that
+    // drops its backlog rather than spiralling.
+    int takeFixedSteps(int maxSteps);
+    void setInFixedStep(bool inStep) { inFixedStep_ = inStep; }
+
+private:
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    float timeScale_ = 1.0f;
+    std::int64_t frameCount_ = 0;
+    double fixedAccumulator_ = 0.0;
+    bool inFixedStep_ = false;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/EngineSystem.h"
+#include "engine/world/EngineSystem.h"
 #include "engine/scene/Handle.h"
 
 #include <glm/glm.hpp>

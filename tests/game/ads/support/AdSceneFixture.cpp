@@ -1,7 +1,7 @@
 #include "ads/support/AdSceneFixture.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/SceneManager.h"
 
 #include <atomic>
 #include <fstream>

@@ -1,10 +1,9 @@
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 
 #include "engine/core/Assert.h"
 #include "engine/store/Prefs.h"
-#include "scene/BehaviourList.h"
+#include "world/BehaviourList.h"
 
-#include <algorithm>
 
 namespace engine {
 namespace {
@@ -18,7 +17,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 Engine::Engine()
     : behaviours_(std::make_unique<BehaviourList>()), prefs_(std::make_unique<Prefs>(Prefs::inMemory())),
-      previous_(currentEngine) {
+      scenes_(*this), previous_(currentEngine) {
     currentEngine = this;
 }
 
@@ -38,11 +37,7 @@ Engine* Engine::currentOrNull() { return currentEngine; }
 void Engine::setPrefs(Prefs prefs) { prefs_ = std::make_unique<Prefs>(std::move(prefs)); }
 
 void Engine::step(float unscaledSeconds) {
-    time_.unscaledDeltaTime = unscaledSeconds;
-    time_.deltaTime = unscaledSeconds * time_.timeScale;
-    time_.unscaledTime += unscaledSeconds;
-    time_.time += time_.deltaTime;
-    ++time_.frameCount;
+    time_.beginFrame(unscaledSeconds);
 
     for (const auto& hook : frameStartHooks_) hook();
     auto startPending = [](Behaviour& b) {
@@ -57,34 +52,27 @@ void Engine::step(float unscaledSeconds) {
     behaviours_->forEachLive([](Behaviour& b) {
         if (b.started_) b.Update();
     });
-    scheduler_.runDue(time_.time);
-    for (auto& entry : systems_) entry.system->afterUpdate(time_.deltaTime);
+    scheduler_.runDue(time_.time());
+    for (auto& entry : systems_) entry.system->afterUpdate(time_.deltaTime());
     behaviours_->forEachLive([](Behaviour& b) {
         if (b.started_) b.LateUpdate();
     });
-    for (auto& entry : systems_) entry.system->afterLateUpdate(time_.deltaTime);
+    for (auto& entry : systems_) entry.system->afterLateUpdate(time_.deltaTime());
 
-    scenes_.endOfFrame(time_.time);
+    scenes_.endOfFrame(time_.time());
     behaviours_->compact();
     if (prefs_->hasPendingWrites()) prefs_->flush();
 }
 
 void Engine::runFixedSteps() {
-    if (time_.timeScale <= 0.0f) return;
-    constexpr double kTolerance = 1e-6;
-    time_.fixedAccumulator += time_.deltaTime;
-    int steps = 0;
-    while (time_.fixedAccumulator + kTolerance >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        time_.fixedAccumulator -= Time::kFixedDeltaTime;
-        ++steps;
-        time_.inFixedStep = true;
+    for (int steps = time_.takeFixedSteps(kMaxFixedStepsPerFrame); steps > 0; --steps) {
+        time_.setInFixedStep(true);
         behaviours_->forEachLive([](Behaviour& b) {
             if (b.started_) b.FixedUpdate();
         });
         for (auto& entry : systems_) entry.system->fixedStep(Time::kFixedDeltaTime);
-        time_.inFixedStep = false;
+        time_.setInFixedStep(false);
     }
-    if (steps == kMaxFixedStepsPerFrame) time_.fixedAccumulator = std::min(time_.fixedAccumulator, 0.0);
 }
 
 void Engine::notifySceneLoaded(Scene& scene) {

@@ -1,9 +1,9 @@
-#include "engine/scene/SceneManager.h"
+#include "engine/world/SceneManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Engine.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/world/SceneLoader.h"
 #include "scene/Lifecycle.h"
 
 #include <algorithm>
@@ -87,7 +87,8 @@ std::string SceneFolder::layerName(int index) const {
     return std::to_string(index);
 }
 
-SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+SceneManager::SceneManager(Engine& world)
+    : world_(world), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, world)) {
     persistent_->persistent_ = true;
     persistent_->live_ = true;
 }
@@ -128,7 +129,7 @@ bool SceneManager::loadSceneNow(int buildIndex) {
 
 // The new scene is built and checked before the old one goes, so a broken file leaves the game where it was.
 bool SceneManager::load(int buildIndex) {
-    auto scene = std::make_unique<Scene>(folder_.buildList[std::size_t(buildIndex)], buildIndex);
+    auto scene = std::make_unique<Scene>(folder_.buildList[std::size_t(buildIndex)], buildIndex, world_);
     std::vector<std::string> errors;
     SceneLoader loader(*this);
     if (!loader.buildScene(folder_.sceneFile(buildIndex), *scene, errors)) {
@@ -140,32 +141,31 @@ bool SceneManager::load(int buildIndex) {
     unloadActive();
     active_ = std::move(scene);
     Lifecycle::startScene(*active_);
-    Engine::current().notifySceneLoaded(*active_);
+    world_.notifySceneLoaded(*active_);
     return true;
 }
 
 Scene& SceneManager::createScene(std::string name, int buildIndex) {
     unloadActive();
-    active_ = std::make_unique<Scene>(std::move(name), buildIndex);
+    active_ = std::make_unique<Scene>(std::move(name), buildIndex, world_);
     Lifecycle::startScene(*active_);
-    Engine::current().notifySceneLoaded(*active_);
+    world_.notifySceneLoaded(*active_);
     return *active_;
 }
 
 void SceneManager::unloadActive() {
     if (!active_) return;
-    Engine& engine = Engine::current();
-    engine.notifySceneUnloading(*active_);
+    world_.notifySceneUnloading(*active_);
     for (GameObject* root : active_->roots()) Lifecycle::destroying(*root);
     active_.reset();
-    engine.scheduler().dropDead();
+    world_.scheduler().dropDead();
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object.get(); });
 }
 
 void SceneManager::unloadAll() {
     unloadActive();
     for (GameObject* root : persistent_->roots()) Lifecycle::destroying(*root);
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, world_);
     persistent_->persistent_ = true;
     persistent_->live_ = true;
     delayedDestroys_.clear();
@@ -259,7 +259,7 @@ std::shared_ptr<const Prefab> SceneManager::prefab(std::string_view name, std::s
     auto made = std::make_shared<const Prefab>(std::string(name), file, data["object"]);
     prefabs_.emplace(std::string(name), made); // before the check: a prefab may refer to itself
     // Check the template once by building it where nothing runs.
-    Scene scratch("prefab check", -1);
+    Scene scratch("prefab check", -1, world_);
     std::vector<std::string> errors;
     SceneLoader loader(*this);
     if (!loader.buildPrefab(*made, scratch, nullptr, errors)) {
@@ -297,7 +297,7 @@ GameObject* SceneManager::instantiate(const Prefab& prefab, glm::vec3 position, 
 }
 
 void SceneManager::destroy(GameObject& object, float delaySeconds) {
-    double now = Engine::current().time().time;
+    double now = world_.time().time();
     delayedDestroys_.push_back({Handle<GameObject>(object), now + double(std::max(0.0f, delaySeconds))});
 }
 

@@ -1,4 +1,4 @@
-#include "scene/BehaviourList.h"
+#include "world/BehaviourList.h"
 
 #include <algorithm>
 

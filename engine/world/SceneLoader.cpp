@@ -1,7 +1,7 @@
-#include "engine/scene/SceneLoader.h"
+#include "engine/world/SceneLoader.h"
 
 #include "engine/reflect/ClassRegistry.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/SceneManager.h"
 
 #include <fstream>
 #include <map>

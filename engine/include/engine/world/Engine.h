@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/EngineSystem.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/world/EngineSystem.h"
+#include "engine/world/SceneManager.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -30,7 +30,7 @@ public:
 
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
-    TimeState& time() { return time_; }
+    Time& time() { return time_; }
     Prefs& prefs() { return *prefs_; }
     void setPrefs(Prefs prefs);
     BehaviourList& behaviours() { return *behaviours_; }
@@ -69,7 +69,7 @@ private:
         std::unique_ptr<EngineSystem> system;
     };
 
-    TimeState time_;
+    Time time_;
     std::unique_ptr<BehaviourList> behaviours_;
     Scheduler scheduler_;
     std::unique_ptr<Prefs> prefs_;

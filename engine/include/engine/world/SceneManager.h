@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Prefab.h"
+#include "engine/world/Prefab.h"
 #include "engine/scene/Scene.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,6 +16,7 @@
 namespace engine {
 
 class Behaviour;
+class Engine;
 
 // The scene folder: the build list (scene names by build index), layer names and the prefabs. Only files
 // named by the build list, and prefabs by a plain name, can be reached: no name in data or on the console
@@ -37,7 +38,7 @@ struct SceneFolder {
 // destruction.
 class SceneManager {
 public:
-    SceneManager();
+    explicit SceneManager(Engine& world);
     ~SceneManager();
 
     void setFolder(SceneFolder folder);
@@ -90,6 +91,7 @@ private:
     void unloadActive();
     void destroyNow(GameObject& object);
 
+    Engine& world_;
     SceneFolder folder_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
