@@ -90,7 +90,7 @@ UiDrawRecord textRecord(const Text& text) {
 
 std::vector<Canvas*> Ui::canvasesInDrawOrder(const SceneManager& scenes) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scenes.findObjectsOfType<Canvas>())
+    for (Canvas* canvas : scenes.findAll<Canvas>())
         if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -28,7 +28,7 @@ void UiSystem::setScreenSize(glm::vec2 pixels) {
     screenSize_ = pixels;
     // Inactive canvases take the size when they are enabled.
     if (Engine* engine = Engine::currentOrNull())
-        for (Canvas* canvas : engine->scenes().findObjectsOfType<Canvas>())
+        for (Canvas* canvas : engine->scenes().findAll<Canvas>())
             canvas->setScreenSize(pixels);
 }
 

@@ -144,7 +144,7 @@ template <class F> auto onController(engine::Handle<GoogleAdMobController> self,
 
 GoogleAdMobController* GoogleAdMobController::Instance() {
     if (!_instance) {
-        _instance = engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>();
+        _instance = engine::Engine::current().scenes().find<GoogleAdMobController>();
         if (_instance) engine::Engine::current().scenes().dontDestroyOnLoad(_instance->gameObject());
     }
     return _instance.get();
@@ -390,13 +390,13 @@ engine::Routine GoogleAdMobController::Int_admobepriority() {
     co_await engine::wait(delay_in_ADs);
     if (interstitialAd && interstitialAd->isLoaded())
         interstitialAd->show();
-    else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>())
+    else if (auto* secondary = engine::Engine::current().scenes().find<ZelkaIntertisial>())
         secondary->ShowAd();
 }
 
 engine::Routine GoogleAdMobController::Int_zelkapriority() {
     co_await engine::wait(delay_in_ADs);
-    if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>())
+    if (auto* secondary = engine::Engine::current().scenes().find<ZelkaIntertisial>())
         secondary->ShowAd();
     else if (interstitialAd && interstitialAd->isLoaded())
         interstitialAd->show();
@@ -406,7 +406,7 @@ engine::Routine GoogleAdMobController::reward_admobpriority() {
     co_await engine::wait(delay_in_ADs);
     if (rewardedAd && rewardedAd->isLoaded())
         rewardedAd->show();
-    else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaRewarded>())
+    else if (auto* secondary = engine::Engine::current().scenes().find<ZelkaRewarded>())
         secondary->ShowAd();
     else
         putUpMessage(obnovideo, novideoload, "novideoload");
@@ -414,7 +414,7 @@ engine::Routine GoogleAdMobController::reward_admobpriority() {
 
 engine::Routine GoogleAdMobController::reward_zelkapriority() {
     co_await engine::wait(delay_in_ADs);
-    if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaRewarded>())
+    if (auto* secondary = engine::Engine::current().scenes().find<ZelkaRewarded>())
         secondary->ShowAd();
     else if (rewardedAd && rewardedAd->isLoaded())
         rewardedAd->show();
@@ -429,7 +429,7 @@ engine::Routine GoogleAdMobController::rewarded_Int() {
         showingRewardedInterstitial_->show(onController(this, [](GoogleAdMobController& c, const auto&) {
             primary().runOnMainLoop(onController(&c, [](auto& again) { again.grantRewardedInterstitial(); }));
         }));
-    } else if (auto* secondary = engine::Engine::current().scenes().findObjectOfType<ZelkaIntertisial>()) {
+    } else if (auto* secondary = engine::Engine::current().scenes().find<ZelkaIntertisial>()) {
         secondary->ShowAd();
     }
 }

@@ -16,7 +16,7 @@ void Loadingadsoff::OnEnable() {
 
 engine::Routine Loadingadsoff::removeAfterDelay() {
     // Without a controller there is no delay to wait for, and a message left up would block its kind.
-    const auto* controller = engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>();
+    const auto* controller = engine::Engine::current().scenes().find<GoogleAdMobController>();
     co_await engine::wait(controller ? controller->delay_in_ADs : 0.0f);
     engine::Engine::current().scenes().destroy(gameObject());
 }

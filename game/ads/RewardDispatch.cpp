@@ -24,7 +24,7 @@ template <class Owner, class Grant>
 void grantOnOwner(int& flag, const char* flagName, const char* ownerName, Grant grant,
                   bool clearFirst = false) {
     if (flag != kPending) return;
-    Owner* owner = engine::Engine::current().scenes().findObjectOfType<Owner>();
+    Owner* owner = engine::Engine::current().scenes().find<Owner>();
     if (!owner) {
         flag = 0;
         engine::Log::info(std::string("Reward dropped: ") + flagName + " is pending but this scene has no " +

@@ -47,8 +47,8 @@ void ZelkaADSInitilization::InitializeAds() {
 void ZelkaADSInitilization::OnInitializationComplete() {
     engine::Log::info("Zelka Ads initialization complete.");
     engine::SceneManager& scenes = engine::Engine::current().scenes();
-    if (auto* rewarded = scenes.findObjectOfType<ZelkaRewarded>()) rewarded->LoadAd();
-    if (auto* interstitial = scenes.findObjectOfType<ZelkaIntertisial>()) interstitial->LoadAd();
+    if (auto* rewarded = scenes.find<ZelkaRewarded>()) rewarded->LoadAd();
+    if (auto* interstitial = scenes.find<ZelkaIntertisial>()) interstitial->LoadAd();
 }
 
 void ZelkaADSInitilization::OnInitializationFailed(engine::ads::SecondaryInitializationError error,

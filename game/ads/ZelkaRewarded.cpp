@@ -61,7 +61,7 @@ void ZelkaRewarded::onShowComplete(const std::string& placementId,
                                    engine::ads::SecondaryShowCompletionState state) {
     if (placementId != _adUnitId || state != engine::ads::SecondaryShowCompletionState::Completed) return;
     engine::Log::info("Zelka Ads Rewarded Ad Completed");
-    if (auto* controller = engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>())
+    if (auto* controller = engine::Engine::current().scenes().find<GoogleAdMobController>())
         controller->GivenRewardZelka();
     load();
 }

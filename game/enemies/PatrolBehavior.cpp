@@ -17,7 +17,7 @@ void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
 }
 
 Menu_S* menu() {
-    return engine::Engine::current().scenes().findObjectOfType<Menu_S>();
+    return engine::Engine::current().scenes().find<Menu_S>();
 }
 
 } // namespace

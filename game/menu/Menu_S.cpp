@@ -34,7 +34,7 @@ const char* const kMessageClip = "Not Enough Coins";
 
 // The ad controller survives scene loads, so it is looked up when it is needed.
 GoogleAdMobController* adController() {
-    return engine::Engine::current().scenes().findObjectOfType<GoogleAdMobController>();
+    return engine::Engine::current().scenes().find<GoogleAdMobController>();
 }
 
 void setActive(const engine::Handle<engine::GameObject>& object, bool active) {

@@ -117,7 +117,7 @@ TEST_F(LifecycleTest, LookUpsSkipInactiveObjectsAndFollowSceneOrder) {
     EXPECT_EQ(engine_->scenes().findWithTag("Key"), &shown);
     EXPECT_EQ(engine_->scenes().find("Key"), &shown);
     EXPECT_EQ(engine_->scenes().findAllWithTag("Key").size(), 2u);
-    EXPECT_EQ(engine_->scenes().findObjectOfType<Recorder>(), &second);
+    EXPECT_EQ(engine_->scenes().find<Recorder>(), &second);
     EXPECT_EQ(engine_->scenes().findByPath("/Other"), &later);
     EXPECT_EQ(engine_->scenes().findByPath("/Missing"), nullptr);
 }

@@ -23,7 +23,7 @@ TEST_F(AdControllerSetupTest, AReloadedMenuKeepsTheFirstControllerAndItsAds) {
     step(2);
 
     EXPECT_EQ(GoogleAdMobController::Instance(), first);
-    EXPECT_EQ(scenes().findObjectsOfType<GoogleAdMobController>().size(), 1u);
+    EXPECT_EQ(scenes().findAll<GoogleAdMobController>().size(), 1u);
     EXPECT_EQ(first->interstitialAd.get(), loaded);
     EXPECT_TRUE(first->interstitialAd->isLoaded());
     EXPECT_EQ(first->gameObject().path(), "//AdController");

@@ -109,7 +109,7 @@ TEST_P(RewardedFallbackTest, TheDecisionGoesByPriorityAndLoadedState) {
     const RewardedFallbackCase& row = GetParam();
     startMenu(withFill(row.primary, FillPolicy::always()));
     if (!row.withSecondaryBehaviour) {
-        scenes().destroy(*scenes().findObjectOfType<game::ZelkaRewarded>());
+        scenes().destroy(*scenes().find<game::ZelkaRewarded>());
         step();
     }
     if (row.secondaryFirst)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -53,6 +54,12 @@ public:
         for (auto& component : components_)
             if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
         return nullptr;
+    }
+    // The component of that class that this object is known to have: a missing one is a programming error.
+    template <class T> T& get() const {
+        T* component = getComponent<T>();
+        HH_ASSERT(component, "a component this object must have is missing");
+        return *component;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> found;

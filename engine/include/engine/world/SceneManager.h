@@ -67,8 +67,8 @@ public:
     // "/A/B" in the active scene, "//A/B" in the persistent area.
     GameObject* findByPath(std::string_view path) const;
     // The first component of that class on an active object, in scene order (persistent area included).
-    template <class T> T* findObjectOfType() const;
-    template <class T> std::vector<T*> findObjectsOfType() const;
+    template <class T> T* find() const;
+    template <class T> std::vector<T*> findAll() const;
     Component* findObjectOfClass(const ClassInfo& info) const;
     std::vector<Component*> findObjectsOfClass(const ClassInfo& info) const;
 
@@ -114,7 +114,7 @@ template <class F> void SceneManager::forEachActiveObject(F&& visit) const {
     }
 }
 
-template <class T> T* SceneManager::findObjectOfType() const {
+template <class T> T* SceneManager::find() const {
     T* found = nullptr;
     forEachActiveObject([&](GameObject& object) {
         found = object.getComponent<T>();
@@ -123,7 +123,7 @@ template <class T> T* SceneManager::findObjectOfType() const {
     return found;
 }
 
-template <class T> std::vector<T*> SceneManager::findObjectsOfType() const {
+template <class T> std::vector<T*> SceneManager::findAll() const {
     std::vector<T*> found;
     forEachActiveObject([&](GameObject& object) {
         for (T* component : object.getComponents<T>()) found.push_back(component);
