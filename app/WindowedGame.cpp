@@ -102,6 +102,7 @@ WindowedGame::~WindowedGame() {
 }
 
 int WindowedGame::run(engine::Engine& engine, const volatile std::sig_atomic_t& stopRequested) {
+    engine_ = &engine;
     loadBindings();
     const bool screenshot = !settings_.screenshot.empty();
     auto next = Clock::now();
@@ -115,7 +116,7 @@ int WindowedGame::run(engine::Engine& engine, const volatile std::sig_atomic_t& 
             continue;
         }
         const glm::ivec2 size = window_->size();
-        if (auto* ui = engine::UiSystem::current()) ui->setScreenSize(glm::vec2(size));
+        if (auto* ui = engine.system<engine::UiSystem>()) ui->setScreenSize(glm::vec2(size));
         engine.step(kFrameSeconds);
         followLookButton();
         drawFrame(engine);
@@ -142,13 +143,14 @@ int WindowedGame::run(engine::Engine& engine, const volatile std::sig_atomic_t& 
 }
 
 void WindowedGame::attach(engine::Engine& engine, engine::Console& console) {
+    engine_ = &engine;
     loadBindings();
     auto present = [this, &engine] {
         window_->pollEvents([&](const SDL_Event& event) { handleEvent(event); });
-        if (auto* ui = engine::UiSystem::current()) ui->setScreenSize(glm::vec2(window_->size()));
+        if (auto* ui = engine_->system<engine::UiSystem>()) ui->setScreenSize(glm::vec2(window_->size()));
         drawFrame(engine);
     };
-    if (auto* ui = engine::UiSystem::current()) ui->setScreenSize(glm::vec2(window_->size()));
+    if (auto* ui = engine_->system<engine::UiSystem>()) ui->setScreenSize(glm::vec2(window_->size()));
     console.onFrameStepped([this, present] {
         present();
         window_->swap();
@@ -168,7 +170,7 @@ void WindowedGame::attach(engine::Engine& engine, engine::Console& console) {
 // The bindings live beside the store; a first run writes the defaults there for the player to edit, and a
 // broken file is left as it is for the player to fix while the game plays on the defaults.
 void WindowedGame::loadBindings() const {
-    auto* input = engine::InputSystem::current();
+    auto* input = engine_->system<engine::InputSystem>();
     if (!input || settings_.bindingsFile.empty()) return;
     std::string error;
     std::error_code ignored;
@@ -198,11 +200,11 @@ void WindowedGame::handleEvent(const SDL_Event& event) {
         }
         return;
     }
-    auto* input = engine::InputSystem::current();
+    auto* input = engine_->system<engine::InputSystem>();
     if (!input) return;
     engine::handleSdlEvent(input->mapper(), event, size.x, size.y);
     if (event.type == SDL_MOUSEMOTION && !lookCaptured_)
-        if (auto* ui = engine::UiSystem::current()) ui->hover({float(event.motion.x), float(event.motion.y)});
+        if (auto* ui = engine_->system<engine::UiSystem>()) ui->hover({float(event.motion.x), float(event.motion.y)});
 }
 
 bool WindowedGame::pressAdButton(glm::vec2 windowPoint) const {
@@ -216,21 +218,21 @@ bool WindowedGame::pressAdButton(glm::vec2 windowPoint) const {
 
 // The cursor stays free over menus and buttons; a mouse drag that looks around captures it until release.
 void WindowedGame::followLookButton() {
-    auto* ui = engine::UiSystem::current();
+    auto* ui = engine_->system<engine::UiSystem>();
     const bool held = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     const bool looking = held && ui && ui->heldBy(engine::PointerEvent::kMousePointer) == engine::PointerTarget::None;
     if (looking != lookCaptured_) {
         SDL_SetRelativeMouseMode(looking ? SDL_TRUE : SDL_FALSE);
         lookCaptured_ = looking;
     }
-    auto* input = engine::InputSystem::current();
+    auto* input = engine_->system<engine::InputSystem>();
     if (input && input->frame().wasPressed(engine::actions::kFullscreen) && !fullscreenKeyThisFrame_)
         window_->toggleFullscreen();
 }
 
 void WindowedGame::drawFrame(engine::Engine& engine) {
     engine::render::SceneRenderer::Sources sources;
-    sources.model = engine::RenderModelSystem::current();
+    sources.model = engine.system<engine::RenderModelSystem>();
     sources.scenes = &engine.scenes();
     sources.adScreen = adScreen();
     sources.fadeImage = fadeImage(engine);

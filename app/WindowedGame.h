@@ -77,4 +77,5 @@ private:
     int fadeRetryFrames_ = 0;
     bool fullscreenKeyThisFrame_ = false;
     bool lookCaptured_ = false;
+    engine::Engine* engine_ = nullptr; // the game being shown, from run() or attach()
 };

@@ -36,6 +36,7 @@ public:
         return object;
     }
     PhysicsSystem& physics() { return *engine_->system<PhysicsSystem>(); }
+    Physics queries() const { return Physics(*engine_); }
 
 private:
     std::unique_ptr<Engine> engine_;
@@ -51,12 +52,13 @@ void allocationsPerIteration(benchmark::State& state, std::uint64_t before) {
 void PhysicsRaycastAmong300Boxes(benchmark::State& state) {
     BenchWorld world;
     const float length = float(state.range(0));
-    Physics::syncTransforms();
+    const Physics queries = world.queries();
+    queries.syncTransforms();
     RaycastHit hit;
     int hits = 0;
     std::uint64_t before = bench::allocationCount();
     for (auto _ : state) {
-        hits += Physics::raycast({-14.75f, 1.6f, -9.25f}, {1.0f, 0.0f, 0.02f}, length, hit) ? 1 : 0;
+        hits += queries.raycast({-14.75f, 1.6f, -9.25f}, {1.0f, 0.0f, 0.02f}, length, hit) ? 1 : 0;
         benchmark::DoNotOptimize(hit.distance);
     }
     allocationsPerIteration(state, before);
@@ -67,8 +69,8 @@ BENCHMARK(PhysicsRaycastAmong300Boxes)->Arg(3)->Arg(30);
 // What every query pays first: checking 300 colliders against their transforms, none of them moved.
 void PhysicsSyncUnmoved300(benchmark::State& state) {
     BenchWorld world;
-    Physics::syncTransforms();
-    for (auto _ : state) Physics::syncTransforms();
+    world.queries().syncTransforms();
+    for (auto _ : state) world.queries().syncTransforms();
 }
 BENCHMARK(PhysicsSyncUnmoved300);
 

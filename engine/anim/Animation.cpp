@@ -254,7 +254,7 @@ void Animation::advance(float deltaTime) {
 }
 
 void Animation::onEnabled() {
-    if (Engine* engine = Engine::currentOrNull()) system_ = engine->system<AnimationSystem>();
+    system_ = world().system<AnimationSystem>();
     if (system_) system_->add(*this);
     if (playAutomatically_ && !defaultClip_.empty() && !isPlaying()) play();
 }

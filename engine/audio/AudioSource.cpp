@@ -71,7 +71,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::onEnabled() {
-    if (Engine* engine = Engine::currentOrNull()) system_ = engine->system<AudioSystem>();
+    system_ = world().system<AudioSystem>();
     if (playOnAwake_) play();
 }
 

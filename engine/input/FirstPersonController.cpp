@@ -1,4 +1,5 @@
 #include "engine/input/FirstPersonController.h"
+#include "engine/world/Engine.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterController.h"
@@ -74,11 +75,11 @@ void FirstPersonController::walk(glm::vec2 axes, float deltaTime) {
 
 void FirstPersonController::onEnabled() {
     if (const Transform* pivot = cameraPivot.get()) pitch_ = signedDegrees(pivot->localEulerAngles().x);
-    if (InputSystem* system = InputSystem::current()) system->add(*this);
+    if (InputSystem* system = world().system<InputSystem>()) system->add(*this);
 }
 
 void FirstPersonController::onDisabled() {
-    if (InputSystem* system = InputSystem::current()) system->remove(*this);
+    if (InputSystem* system = world().system<InputSystem>()) system->remove(*this);
 }
 
 void FirstPersonController::onDestroying() {

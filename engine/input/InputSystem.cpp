@@ -10,21 +10,14 @@
 
 namespace engine {
 
-InputSystem* InputSystem::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->system<InputSystem>() : nullptr;
-}
-
 void InputSystem::beginFrame(float unscaledDeltaTime) {
     frame_ = mapper_.takeFrame(unscaledDeltaTime);
-    UiSystem* ui = UiSystem::current();
-    if (!ui) return;
     applyPointers();
-    for (TouchDragField* field : ui->touchFields())
+    for (TouchDragField* field : ui_.touchFields())
         field->addDrag(frame_.look.x, frame_.look.y);
-    for (Joystick* joystick : ui->joysticks())
+    for (Joystick* joystick : ui_.joysticks())
         joystick->setInput(frame_.move.x, frame_.move.y);
-    const SceneManager& scenes = Engine::current().scenes();
+    const SceneManager& scenes = engine_.scenes();
     for (const std::string& action : frame_.pressed)
         if (Button* button = Ui::findByKeyAction(scenes, action)) button->click();
 }
@@ -32,7 +25,7 @@ void InputSystem::beginFrame(float unscaledDeltaTime) {
 // Fingers go wherever they pressed. The mouse does too, except that a drag begun on no joystick or look
 // field looks around, as a mouse does on a desktop.
 void InputSystem::applyPointers() {
-    UiSystem& ui = *UiSystem::current();
+    UiSystem& ui = ui_;
     for (const PointerEvent& event : frame_.pointers) {
         switch (event.phase) {
         case PointerEvent::Phase::Down:
@@ -83,8 +76,8 @@ namespace input {
 
 InputSystem& install(Engine& engine) {
     if (InputSystem* existing = engine.system<InputSystem>()) return *existing;
-    ui::install(engine);
-    InputSystem& system = engine.addSystem(std::make_unique<InputSystem>());
+    UiSystem& ui = ui::install(engine);
+    InputSystem& system = engine.addSystem(std::make_unique<InputSystem>(engine, ui));
     engine.onFrameStart([&engine, &system] { system.beginFrame(engine.time().unscaledDeltaTime()); });
     return system;
 }

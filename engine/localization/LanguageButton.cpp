@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 
@@ -17,7 +18,7 @@ const ClassTable<LanguageButton> languageButtonTable("LanguageButton", [](auto& 
 } // namespace
 
 void LanguageButton::choose() {
-    if (!Localization::setLanguage(language))
+    if (!Localization::setLanguage(world().prefs(), language))
         Log::error("LanguageButton on " + gameObject().path() + ": field language: unknown language \"" +
                    language + "\"");
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/localization/StringTable.h"
-#include "engine/world/Engine.h"
 #include "engine/render/LiveList.h"
 #include "engine/store/Prefs.h"
 
@@ -37,11 +36,6 @@ const StringTable& table(std::string_view code) {
     return tables.emplace(std::string(code), std::move(loaded)).first->second;
 }
 
-int storedIndex() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->prefs().getInt(Localization::kStoredKey) : 0;
-}
-
 } // namespace
 
 const std::vector<Language>& Localization::languages() {
@@ -59,25 +53,25 @@ int Localization::indexOf(std::string_view code) {
     return -1;
 }
 
-const Language& Localization::current() {
-    const int index = storedIndex();
+const Language& Localization::current(const Prefs& prefs) {
+    const int index = prefs.getInt(kStoredKey);
     const auto& list = languages();
     if (index < 0 || index >= static_cast<int>(list.size())) return list.front();
     return list[static_cast<std::size_t>(index)];
 }
 
-bool Localization::setLanguage(std::string_view code) {
+bool Localization::setLanguage(Prefs& prefs, std::string_view code) {
     const int index = indexOf(code);
     if (index < 0) return false;
-    if (Engine* engine = Engine::currentOrNull()) engine->prefs().setInt(kStoredKey, index);
+    prefs.setInt(kStoredKey, index);
     // A refresh touches only the Text of its own object, so the list does not change under the walk.
     for (LocalizedText* text : state().liveTexts.items())
         text->refresh();
     return true;
 }
 
-std::string Localization::text(std::string_view key) {
-    return text(current().code, key);
+std::string Localization::text(const Prefs& prefs, std::string_view key) {
+    return text(current(prefs).code, key);
 }
 
 std::string Localization::text(std::string_view code, std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ void LocalizedText::refresh() {
     }
     if (!Localization::hasText(Localization::kFallbackCode, key_))
         Log::warning("LocalizedText on " + gameObject().path() + ": no string \"" + key_ + "\"");
-    text->text = Localization::text(key_);
+    text->text = Localization::text(world().prefs(), key_);
 }
 
 void LocalizedText::onEnabled() {

@@ -1,26 +1,23 @@
 #include "engine/nav/NavMesh.h"
 
 #include "engine/nav/NavSystem.h"
+#include "engine/world/Engine.h"
 
 namespace engine {
 
-namespace {
-const NavMeshData* currentMesh() {
-    const NavSystem* system = NavSystem::current();
-    return system ? system->mesh() : nullptr;
+NavMesh::NavMesh(const Engine& world) {
+    const NavSystem* system = world.system<NavSystem>();
+    mesh_ = system ? system->mesh() : nullptr;
 }
-} // namespace
 
-bool NavMesh::samplePosition(glm::vec3 point, float maxDistance, int areaMask, NavMeshHit& hit) {
+bool NavMesh::samplePosition(glm::vec3 point, float maxDistance, int areaMask, NavMeshHit& hit) const {
     hit = NavMeshHit{};
-    const NavMeshData* mesh = currentMesh();
-    return mesh && mesh->samplePosition(point, maxDistance, areaMask, hit);
+    return mesh_ && mesh_->samplePosition(point, maxDistance, areaMask, hit);
 }
 
-bool NavMesh::calculatePath(glm::vec3 from, glm::vec3 to, NavMeshPath& path, int areaMask) {
+bool NavMesh::calculatePath(glm::vec3 from, glm::vec3 to, NavMeshPath& path, int areaMask) const {
     path.clear();
-    const NavMeshData* mesh = currentMesh();
-    return mesh && mesh->calculatePath(from, to, areaMask, path);
+    return mesh_ && mesh_->calculatePath(from, to, areaMask, path);
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/world/Engine.h"
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshData.h"
@@ -50,7 +51,7 @@ float wrapDegrees(float angle) {
 } // namespace
 
 void NavMeshAgent::onEnabled() {
-    system_ = NavSystem::current();
+    system_ = world().system<NavSystem>();
     if (system_) system_->add(*this);
     placeGeneration_ = 0;
     warnedOffMesh_ = false;

@@ -16,11 +16,6 @@ NavSystem::NavSystem(NavBakeSettings settings) : settings_(settings) {}
 
 NavSystem::~NavSystem() = default;
 
-NavSystem* NavSystem::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->system<NavSystem>() : nullptr;
-}
-
 void NavSystem::setMesh(std::unique_ptr<NavMeshData> mesh) {
     mesh_ = std::move(mesh);
     meshScene_ = nullptr;

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/world/Engine.h"
 
 #include "physics/PhysicsWorld.h"
 
@@ -27,7 +28,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnabled() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->add(*this);
+    if (PhysicsWorld* world = PhysicsWorld::of(Component::world())) world->add(*this);
 }
 
 void Collider::onDisabled() {

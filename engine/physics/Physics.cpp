@@ -4,20 +4,22 @@
 
 namespace engine {
 
-bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit) {
+Physics::Physics(const Engine& world) : world_(PhysicsWorld::of(world)) {}
+
+bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit) const {
     hit = RaycastHit{};
-    PhysicsWorld* world = PhysicsWorld::current();
-    return world && world->raycast(origin, direction, maxDistance, layerMask, &hit, nullptr);
+    return world_ && world_->raycast(origin, direction, maxDistance, layerMask, &hit, nullptr);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask) {
+std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                            int layerMask) const {
     std::vector<RaycastHit> hits;
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->raycast(origin, direction, maxDistance, layerMask, nullptr, &hits);
+    if (world_) world_->raycast(origin, direction, maxDistance, layerMask, nullptr, &hits);
     return hits;
 }
 
-void Physics::syncTransforms() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->syncTransforms();
+void Physics::syncTransforms() const {
+    if (world_) world_->syncTransforms();
 }
 
 } // namespace engine

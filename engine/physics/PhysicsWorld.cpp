@@ -229,9 +229,8 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld* PhysicsWorld::current() {
-    Engine* engine = Engine::currentOrNull();
-    PhysicsSystem* system = engine ? engine->system<PhysicsSystem>() : nullptr;
+PhysicsWorld* PhysicsWorld::of(const Engine& engine) {
+    PhysicsSystem* system = engine.system<PhysicsSystem>();
     return system ? &system->world() : nullptr;
 }
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Engine;
+
 class Collider;
 class Rigidbody;
 class Scene;
@@ -58,7 +60,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // The world of the running engine, or null when it has no physics system.
-    static PhysicsWorld* current();
+    // The physics world of that engine, or null when physics is not installed.
+    static PhysicsWorld* of(const Engine& engine);
 
     void add(Collider& collider);
     // Out of the world, with an exit for every trigger pair it was part of.

@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
@@ -106,7 +107,7 @@ void Rigidbody::wakeUp() {
 }
 
 void Rigidbody::onEnabled() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->add(*this);
+    if (PhysicsWorld* world = PhysicsWorld::of(Component::world())) world->add(*this);
 }
 
 void Rigidbody::onDisabled() {

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<const Prefab> prefab(const std::string& name, std::string& error) override {
         return scenes_.prefab(name, error);
     }
+    int layer(std::string_view name) const override { return scenes_.folder().layerIndex(name); }
 
 private:
     SceneManager& scenes_;

@@ -58,11 +58,11 @@ GameObject& objectAt(Engine& engine, const std::string& path) {
 }
 
 void describePath(Engine& engine, const std::string& targetPath, Console::Answer& answer) {
-    const NavSystem* navigation = NavSystem::current();
+    const NavSystem* navigation = engine.system<NavSystem>();
     if (!navigation || !navigation->mesh()) throw CommandError("this scene has no navigation mesh");
     GameObject& target = objectAt(engine, targetPath);
     NavMeshPath path;
-    if (!NavMesh::calculatePath(player(engine).transform().position(), target.transform().position(), path))
+    if (!NavMesh(engine).calculatePath(player(engine).transform().position(), target.transform().position(), path))
         throw CommandError("no navigation path from the player to " + targetPath + " (one of them is off the mesh)");
     nlohmann::json points = nlohmann::json::array();
     for (glm::vec3 corner : path.corners) points.push_back(point(corner));
@@ -73,13 +73,13 @@ void describePath(Engine& engine, const std::string& targetPath, Console::Answer
 }
 
 // What the centre of the screen shows: the ray from the screen camera straight ahead, as far as it sees.
-void describeLook(Console::Answer& answer) {
-    const Camera* camera = Camera::active();
+void describeLook(const Engine& engine, Console::Answer& answer) {
+    const Camera* camera = Camera::active(engine);
     if (!camera) throw CommandError("no camera draws the screen");
     // The centre of the view points the same way whatever the screen's aspect.
     const Camera::Ray ray = camera->viewportPointToRay({0.5f, 0.5f}, 1.0f);
     RaycastHit hit;
-    answer["hit"] = Physics::raycast(ray.origin, ray.direction, camera->farClipPlane(), hit);
+    answer["hit"] = Physics(engine).raycast(ray.origin, ray.direction, camera->farClipPlane(), hit);
     const GameObject* object = hit.gameObject.get();
     if (!object) return;
     answer["path"] = object->path();
@@ -116,9 +116,9 @@ void addPlatformCommands(Console& console, Engine& engine) {
         if (args.size() != 1) throw CommandError("usage: path PATH");
         describePath(engine, args[0], answer);
     });
-    console.addCommand("ray", "ray", [](const Args& args, Answer& answer) {
+    console.addCommand("ray", "ray", [&engine](const Args& args, Answer& answer) {
         if (!args.empty()) throw CommandError("usage: ray");
-        describeLook(answer);
+        describeLook(engine, answer);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
@@ -70,18 +71,18 @@ Camera::Ray Camera::screenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize
     return viewportPointToRay(screenPoint / size, size.x / size.y);
 }
 
-Camera* Camera::active() {
-    const RenderModelSystem* system = RenderModelSystem::current();
+Camera* Camera::active(const Engine& world) {
+    const RenderModelSystem* system = world.system<RenderModelSystem>();
     return system ? system->screenCamera() : nullptr;
 }
 
-std::vector<Camera*> Camera::allEnabled() {
-    const RenderModelSystem* system = RenderModelSystem::current();
+std::vector<Camera*> Camera::allEnabled(const Engine& world) {
+    const RenderModelSystem* system = world.system<RenderModelSystem>();
     return system ? system->camerasByDepth() : std::vector<Camera*>{};
 }
 
 void Camera::onEnabled() {
-    system_ = RenderModelSystem::current();
+    system_ = world().system<RenderModelSystem>();
     if (system_) system_->add(*this);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/CameraShake.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
@@ -71,7 +72,7 @@ bool CameraShake::applyOffset(float deltaTime) {
 
 void CameraShake::onEnabled() {
     elapsed_ = 0.0f;
-    system_ = RenderModelSystem::current();
+    system_ = world().system<RenderModelSystem>();
     if (system_) system_->add(*this);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/CullingMask.h"
 
-#include "engine/world/Engine.h"
 
 namespace engine {
 
@@ -27,20 +26,14 @@ bool readBits(CullingMask& out, const Json& v, std::string& error) {
     return true;
 }
 
-// Names are the scene folder's; without a running engine no name can be known.
-int layerByName(const std::string& name) {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->scenes().folder().layerIndex(name) : -1;
-}
-
-bool readNames(CullingMask& out, const Json& v, std::string& error) {
+bool readNames(CullingMask& out, const Json& v, const RefResolver& refs, std::string& error) {
     std::uint32_t bits = 0;
     for (const Json& entry : v) {
         if (!entry.is_string()) {
             error = kExpected;
             return false;
         }
-        const int layer = layerByName(entry.get<std::string>());
+        const int layer = refs.layer(entry.get<std::string>());
         if (layer < 0 || layer >= 32) {
             error = "unknown layer \"" + entry.get<std::string>() + "\" (not in the build list's layers)";
             return false;
@@ -60,8 +53,8 @@ CullingMask CullingMask::of(std::initializer_list<int> layers) {
     return mask;
 }
 
-bool FieldCodec<CullingMask>::read(CullingMask& out, const Json& v, RefResolver&, std::string& error) {
-    return v.is_array() ? readNames(out, v, error) : readBits(out, v, error);
+bool FieldCodec<CullingMask>::read(CullingMask& out, const Json& v, RefResolver& refs, std::string& error) {
+    return v.is_array() ? readNames(out, v, refs, error) : readBits(out, v, error);
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/Light.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
@@ -19,7 +20,7 @@ const ClassTable<Light> lightTable("Light", [](auto& t) {
 } // namespace
 
 void Light::onEnabled() {
-    system_ = RenderModelSystem::current();
+    system_ = world().system<RenderModelSystem>();
     if (system_) system_->add(*this);
 }
 

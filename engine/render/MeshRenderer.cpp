@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
@@ -21,7 +22,7 @@ void MeshRenderer::setMaterials(std::vector<Material> materials) {
 }
 
 void MeshRenderer::onEnabled() {
-    system_ = RenderModelSystem::current();
+    system_ = world().system<RenderModelSystem>();
     if (system_) system_->add(*this);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleBurst.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
@@ -78,7 +79,7 @@ void ParticleBurst::advance(float deltaTime) {
 }
 
 void ParticleBurst::onEnabled() {
-    system_ = RenderModelSystem::current();
+    system_ = world().system<RenderModelSystem>();
     if (system_) system_->add(*this);
     pendingPlay_ = true;
 }

@@ -13,11 +13,6 @@ bool RenderModelSystem::drawsBefore(const Camera* a, const Camera* b) {
     return a->enableOrder_ < b->enableOrder_;
 }
 
-RenderModelSystem* RenderModelSystem::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->system<RenderModelSystem>() : nullptr;
-}
-
 void RenderModelSystem::afterUpdate(float deltaTime) {
     for (ParticleBurst* burst : bursts_.items())
         burst->advance(deltaTime);

@@ -1,10 +1,8 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
-#include "world/BehaviourList.h"
 #include "scene/Lifecycle.h"
 
 namespace engine {
@@ -60,7 +58,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::type_index ty
     components_.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
         behaviour->executionOrder_ = c.classInfo_ ? c.classInfo_->executionOrder : 0;
-        Engine::current().behaviours().add(*behaviour);
+        scene_->host().behaviourAdded(*behaviour);
     }
     if (activeInHierarchy_) Lifecycle::componentChanged(c);
 }

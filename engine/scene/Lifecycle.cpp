@@ -1,10 +1,8 @@
 #include "scene/Lifecycle.h"
 
-#include "engine/world/Engine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "world/BehaviourList.h"
 
 #include <algorithm>
 
@@ -105,7 +103,7 @@ void Lifecycle::goDead(Component& c) {
         else c.onDisabled();
     }
     if (!ownerActive)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) Engine::current().scheduler().stopRoutines(*behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) owner.scene().host().behaviourStopped(*behaviour);
 }
 
 void Lifecycle::collect(GameObject& root, std::vector<Component*>& out) {
@@ -133,11 +131,11 @@ void Lifecycle::destroying(Component& c) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) behaviour->OnDisable();
         else c.onDisabled();
     }
-    Engine& engine = Engine::current();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
-        engine.scheduler().stopRoutines(*behaviour);
+        SceneHost& host = c.owner_->scene().host();
+        host.behaviourStopped(*behaviour);
         if (c.awoken_) behaviour->OnDestroy();
-        engine.behaviours().remove(*behaviour);
+        host.behaviourRemoved(*behaviour);
     } else {
         c.onDestroying();
     }

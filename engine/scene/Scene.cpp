@@ -1,23 +1,19 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/world/Engine.h"
 #include "engine/scene/Behaviour.h"
-#include "world/BehaviourList.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex, Engine& world)
-    : name_(std::move(name)), buildIndex_(buildIndex), world_(&world) {}
+Scene::Scene(std::string name, int buildIndex, SceneHost& host)
+    : name_(std::move(name)), buildIndex_(buildIndex), host_(&host) {}
 
 // Objects reaching here were either destroyed through the lifecycle already or never came alive (a scene
 // whose file failed to load); either way the hook order must forget their behaviours.
 Scene::~Scene() {
-    if (Engine* engine = Engine::currentOrNull()) {
-        for (const auto& object : objects_)
-            for (auto* behaviour : object->getComponents<Behaviour>()) engine->behaviours().remove(*behaviour);
-    }
+    for (const auto& object : objects_)
+        for (auto* behaviour : object->getComponents<Behaviour>()) host_->behaviourRemoved(*behaviour);
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {

@@ -1,7 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/world/Engine.h"
+#include "engine/time/Time.h"
 
 #include <exception>
 
@@ -51,7 +51,7 @@ void Routine::begin(RoutineState& state) {
 
 void WaitForSeconds::await_suspend(Routine::Handle self) const {
     RoutineState& root = *self.promise().root;
-    Time& time = Engine::current().time();
+    const Time& time = *root.clock;
     root.leaf = self;
     root.waitingForTime = true;
     root.wakeTime = time.time() + double(seconds);
@@ -62,7 +62,7 @@ void WaitForNextFrame::await_suspend(Routine::Handle self) const {
     RoutineState& root = *self.promise().root;
     root.leaf = self;
     root.waitingForTime = false;
-    root.suspendFrame = Engine::current().time().frameCount();
+    root.suspendFrame = root.clock->frameCount();
 }
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
-#include "engine/world/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 
@@ -16,7 +16,7 @@ constexpr double kTimeTolerance = 1e-6;
 
 } // namespace
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler(const Time& time) : time_(time) {}
 Scheduler::~Scheduler() = default;
 
 void Scheduler::invoke(Behaviour& target, std::string_view method, float seconds) {
@@ -28,7 +28,7 @@ void Scheduler::invoke(Behaviour& target, std::string_view method, float seconds
         Log::error("scheduled call of unknown method " + std::string(method));
         return;
     }
-    double now = Engine::current().time().time();
+    double now = time_.time();
     calls_.push_back({Handle<Behaviour>(target), found, now + double(std::max(0.0f, seconds)), nextSequence_++});
 }
 
@@ -50,6 +50,7 @@ void Scheduler::start(Behaviour& owner, Routine routine) {
     running.owner = owner;
     running.routine = std::move(routine);
     running.resuming = true;
+    running.state.clock = &time_;
     running.routine.begin(running.state);
     running.resuming = false;
     if (running.state.finished || running.stopped) routines_.pop_back();
@@ -95,7 +96,7 @@ void Scheduler::runDue(double now) {
 }
 
 void Scheduler::resumeRoutines(double now) {
-    long long frame = Engine::current().time().frameCount();
+    long long frame = time_.frameCount();
     for (auto it = routines_.begin(); it != routines_.end();) {
         Running& r = *it;
         bool due = !r.stopped && r.state.suspendFrame < frame &&

@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/UiSystem.h"
@@ -31,7 +32,7 @@ UiRect Canvas::rect() const {
 }
 
 void Canvas::onEnabled() {
-    if (const UiSystem* system = UiSystem::current()) screenSize_ = system->screenSize();
+    if (const UiSystem* system = world().system<UiSystem>()) screenSize_ = system->screenSize();
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/ui/Joystick.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -51,16 +52,16 @@ void Joystick::endDrag() {
 }
 
 void Joystick::onEnabled() {
-    if (UiSystem* system = UiSystem::current()) system->add(*this);
+    if (UiSystem* system = world().system<UiSystem>()) system->add(*this);
 }
 
 void Joystick::onDisabled() {
     endDrag();
-    if (UiSystem* system = UiSystem::current()) system->remove(*this);
+    if (UiSystem* system = world().system<UiSystem>()) system->remove(*this);
 }
 
 void Joystick::onDestroying() {
-    if (UiSystem* system = UiSystem::current()) system->remove(*this);
+    if (UiSystem* system = world().system<UiSystem>()) system->remove(*this);
 }
 
 void Joystick::setAxes(glm::vec2 axes) {

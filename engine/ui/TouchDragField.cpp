@@ -1,4 +1,5 @@
 #include "engine/ui/TouchDragField.h"
+#include "engine/world/Engine.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/UiSystem.h"
@@ -28,17 +29,17 @@ void TouchDragField::addDrag(float dx, float dy) {
 }
 
 void TouchDragField::onEnabled() {
-    if (UiSystem* system = UiSystem::current()) system->add(*this);
+    if (UiSystem* system = world().system<UiSystem>()) system->add(*this);
 }
 
 void TouchDragField::onDisabled() {
     pressed_ = false;
     drag_ = glm::vec2(0.0f);
-    if (UiSystem* system = UiSystem::current()) system->remove(*this);
+    if (UiSystem* system = world().system<UiSystem>()) system->remove(*this);
 }
 
 void TouchDragField::onDestroying() {
-    if (UiSystem* system = UiSystem::current()) system->remove(*this);
+    if (UiSystem* system = world().system<UiSystem>()) system->remove(*this);
 }
 
 } // namespace engine

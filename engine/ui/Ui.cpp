@@ -112,10 +112,6 @@ Button* Ui::hitTest(const SceneManager& scenes, glm::vec2 screenPoint) {
     return hit && hit->button && hit->button->isPressable() ? hit->button : nullptr;
 }
 
-Button* Ui::hitTest(glm::vec2 screenPoint) {
-    return hitTest(Engine::current().scenes(), screenPoint);
-}
-
 Button* Ui::findByKeyAction(const SceneManager& scenes, std::string_view action) {
     Button* top = nullptr;
     walkElements(scenes, [&](GameObject& object, const UiPlacement&, Canvas&) {

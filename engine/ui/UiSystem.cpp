@@ -19,23 +19,17 @@ template <class T> void addOnce(std::vector<T*>& list, T& item) {
 
 } // namespace
 
-UiSystem* UiSystem::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->system<UiSystem>() : nullptr;
-}
-
 void UiSystem::setScreenSize(glm::vec2 pixels) {
     screenSize_ = pixels;
     // Inactive canvases take the size when they are enabled.
-    if (Engine* engine = Engine::currentOrNull())
-        for (Canvas* canvas : engine->scenes().findAll<Canvas>())
-            canvas->setScreenSize(pixels);
+    for (Canvas* canvas : engine_.scenes().findAll<Canvas>())
+        canvas->setScreenSize(pixels);
 }
 
 PointerTarget UiSystem::pointerDown(int pointer, glm::vec2 screenPoint) {
     Held& held = pointers_[pointer];
     release(held);
-    const auto hit = Ui::raycast(Engine::current().scenes(), screenPoint);
+    const auto hit = Ui::raycast(engine_.scenes(), screenPoint);
     if (!hit) return PointerTarget::None;
     if (hit->button) {
         if (!hit->button->isPressable()) return PointerTarget::None;
@@ -72,7 +66,7 @@ bool UiSystem::pointerUp(int pointer, glm::vec2 screenPoint) {
     Button* pressed = found->second.button.get();
     release(found->second);
     pointers_.erase(found);
-    return pressed && Ui::hitTest(Engine::current().scenes(), screenPoint) == pressed && pressed->click();
+    return pressed && Ui::hitTest(engine_.scenes(), screenPoint) == pressed && pressed->click();
 }
 
 PointerTarget UiSystem::heldBy(int pointer) const {
@@ -85,7 +79,7 @@ PointerTarget UiSystem::heldBy(int pointer) const {
 }
 
 void UiSystem::hover(glm::vec2 screenPoint) {
-    Button* now = Ui::hitTest(Engine::current().scenes(), screenPoint);
+    Button* now = Ui::hitTest(engine_.scenes(), screenPoint);
     Button* before = hovered_.get();
     if (now == before) return;
     if (before) before->setHovered(false);
@@ -128,7 +122,7 @@ namespace ui {
 
 UiSystem& install(Engine& engine) {
     if (UiSystem* existing = engine.system<UiSystem>()) return *existing;
-    return engine.addSystem(std::make_unique<UiSystem>());
+    return engine.addSystem(std::make_unique<UiSystem>(engine));
 }
 
 } // namespace ui

@@ -8,31 +8,19 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
-
 // A slow frame (a load, a breakpoint) must not make the physics run hundreds of steps to catch up.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
 } // namespace
 
 Engine::Engine()
-    : behaviours_(std::make_unique<BehaviourList>()), prefs_(std::make_unique<Prefs>(Prefs::inMemory())),
-      scenes_(*this), previous_(currentEngine) {
-    currentEngine = this;
-}
+    : behaviours_(std::make_unique<BehaviourList>()), scheduler_(time_),
+      prefs_(std::make_unique<Prefs>(Prefs::inMemory())), scenes_(*this, *this) {}
 
 Engine::~Engine() {
     scenes_.unloadAll();
     scheduler_.clear();
-    currentEngine = previous_;
 }
-
-Engine& Engine::current() {
-    HH_ASSERT(currentEngine, "no engine is running");
-    return *currentEngine;
-}
-
-Engine* Engine::currentOrNull() { return currentEngine; }
 
 void Engine::setPrefs(Prefs prefs) { prefs_ = std::make_unique<Prefs>(std::move(prefs)); }
 
@@ -74,6 +62,12 @@ void Engine::runFixedSteps() {
         time_.setInFixedStep(false);
     }
 }
+
+void Engine::behaviourAdded(Behaviour& behaviour) { behaviours_->add(behaviour); }
+
+void Engine::behaviourStopped(Behaviour& behaviour) { scheduler_.stopRoutines(behaviour); }
+
+void Engine::behaviourRemoved(Behaviour& behaviour) { behaviours_->remove(behaviour); }
 
 void Engine::notifySceneLoaded(Scene& scene) {
     for (auto& entry : systems_) entry.system->sceneLoaded(scene);

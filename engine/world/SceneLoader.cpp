@@ -80,6 +80,7 @@ public:
     std::shared_ptr<const Prefab> prefab(const std::string& name, std::string& error) override {
         return manager_.prefab(name, error);
     }
+    int layer(std::string_view name) const override { return manager_.folder().layerIndex(name); }
 
     bool failed() const { return failed_; }
 

@@ -87,8 +87,8 @@ std::string SceneFolder::layerName(int index) const {
     return std::to_string(index);
 }
 
-SceneManager::SceneManager(Engine& world)
-    : world_(world), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, world)) {
+SceneManager::SceneManager(Engine& world, SceneHost& host)
+    : world_(world), host_(host), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, host)) {
     persistent_->persistent_ = true;
     persistent_->live_ = true;
 }
@@ -129,7 +129,7 @@ bool SceneManager::loadSceneNow(int buildIndex) {
 
 // The new scene is built and checked before the old one goes, so a broken file leaves the game where it was.
 bool SceneManager::load(int buildIndex) {
-    auto scene = std::make_unique<Scene>(folder_.buildList[std::size_t(buildIndex)], buildIndex, world_);
+    auto scene = std::make_unique<Scene>(folder_.buildList[std::size_t(buildIndex)], buildIndex, host_);
     std::vector<std::string> errors;
     SceneLoader loader(*this);
     if (!loader.buildScene(folder_.sceneFile(buildIndex), *scene, errors)) {
@@ -147,7 +147,7 @@ bool SceneManager::load(int buildIndex) {
 
 Scene& SceneManager::createScene(std::string name, int buildIndex) {
     unloadActive();
-    active_ = std::make_unique<Scene>(std::move(name), buildIndex, world_);
+    active_ = std::make_unique<Scene>(std::move(name), buildIndex, host_);
     Lifecycle::startScene(*active_);
     world_.notifySceneLoaded(*active_);
     return *active_;
@@ -165,7 +165,7 @@ void SceneManager::unloadActive() {
 void SceneManager::unloadAll() {
     unloadActive();
     for (GameObject* root : persistent_->roots()) Lifecycle::destroying(*root);
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, world_);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, host_);
     persistent_->persistent_ = true;
     persistent_->live_ = true;
     delayedDestroys_.clear();
@@ -259,7 +259,7 @@ std::shared_ptr<const Prefab> SceneManager::prefab(std::string_view name, std::s
     auto made = std::make_shared<const Prefab>(std::string(name), file, data["object"]);
     prefabs_.emplace(std::string(name), made); // before the check: a prefab may refer to itself
     // Check the template once by building it where nothing runs.
-    Scene scratch("prefab check", -1, world_);
+    Scene scratch("prefab check", -1, host_);
     std::vector<std::string> errors;
     SceneLoader loader(*this);
     if (!loader.buildPrefab(*made, scratch, nullptr, errors)) {

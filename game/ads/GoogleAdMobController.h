@@ -10,7 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/world/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/ButtonBinding.h"
 
 #include <memory>

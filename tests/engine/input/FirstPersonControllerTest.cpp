@@ -104,7 +104,7 @@ TEST_F(FirstPersonControllerTest, TheGameFeedsTheTouchDragIntoTheLookInput) {
     step();
     EXPECT_NEAR(yaw(), 10.0f, 1e-3f) << "the drag of one frame turns once";
 
-    auto& ui = *engine::UiSystem::current();
+    auto& ui = *engine_->system<engine::UiSystem>();
     ui.pointerDown(1, {900, 400});
     ui.pointerMove(1, {925, 400});
     step();

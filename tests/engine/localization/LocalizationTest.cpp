@@ -103,26 +103,26 @@ TEST_F(LocalizationTest, ChoosingALanguageSwitchesEveryLiveTextAtOnceAndIsStored
     engine::Text& back = localized("Back", "back");
     EXPECT_EQ(play.text, "PLAY");
 
-    ASSERT_TRUE(Localization::setLanguage("ru"));
+    ASSERT_TRUE(Localization::setLanguage(engine_->prefs(), "ru"));
     EXPECT_EQ(play.text, "ИГРАТЬ");
     EXPECT_EQ(back.text, "НАЗАД");
     EXPECT_EQ(engine_->prefs().getInt(Localization::kStoredKey), 5);
-    EXPECT_EQ(Localization::current().code, "ru");
+    EXPECT_EQ(Localization::current(engine_->prefs()).code, "ru");
 }
 
 TEST_F(LocalizationTest, ATextHiddenDuringTheSwitchShowsTheNewLanguageWhenShown) {
     engine::GameObject& panel = make("Panel");
     engine::Text& play = localized("Play", "play", &panel.transform());
     panel.setActive(false);
-    Localization::setLanguage("de");
+    Localization::setLanguage(engine_->prefs(), "de");
     panel.setActive(true);
     EXPECT_EQ(play.text, "SPIELEN");
 }
 
 TEST_F(LocalizationTest, AnUnknownCodeChangesNothing) {
     engine::Text& play = localized("Play", "play");
-    Localization::setLanguage("ru");
-    EXPECT_FALSE(Localization::setLanguage("klingon"));
+    Localization::setLanguage(engine_->prefs(), "ru");
+    EXPECT_FALSE(Localization::setLanguage(engine_->prefs(), "klingon"));
     EXPECT_EQ(play.text, "ИГРАТЬ");
     EXPECT_EQ(engine_->prefs().getInt(Localization::kStoredKey), 5);
 }
@@ -130,7 +130,7 @@ TEST_F(LocalizationTest, AnUnknownCodeChangesNothing) {
 TEST_F(LocalizationTest, AStoredIndexOutOfRangeReadsAsEnglish) {
     for (int stored : {-1, 7, 1000}) {
         engine_->prefs().setInt(Localization::kStoredKey, stored);
-        EXPECT_EQ(Localization::current().code, "en") << stored;
+        EXPECT_EQ(Localization::current(engine_->prefs()).code, "en") << stored;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(LocalizationTest, ADestroyedTextLeavesTheSwitchList) {
     const std::size_t live = Localization::liveTextCount();
     object.setActive(false);
     EXPECT_EQ(Localization::liveTextCount(), live - 1);
-    EXPECT_TRUE(Localization::setLanguage("ru"));
+    EXPECT_TRUE(Localization::setLanguage(engine_->prefs(), "ru"));
 }
 
 } // namespace

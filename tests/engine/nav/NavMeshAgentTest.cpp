@@ -193,13 +193,13 @@ TEST_F(NavMeshAgentTest, SceneLoadBakesFromTheCollectedGeometry) {
     engine_->scenes().createScene("Empty");
     EXPECT_EQ(nav_.mesh(), nullptr);
     engine::NavMeshHit hit;
-    EXPECT_FALSE(engine::NavMesh::samplePosition({-3.0f, 0.0f, 0.0f}, 1.0f, engine::NavMesh::allAreas, hit));
+    EXPECT_FALSE(engine::NavMesh(*engine_).samplePosition({-3.0f, 0.0f, 0.0f}, 1.0f, engine::NavMesh::allAreas, hit));
 
     engine_->scenes().createScene("Yard");
     ASSERT_NE(nav_.mesh(), nullptr);
-    EXPECT_TRUE(engine::NavMesh::samplePosition({-3.0f, 0.0f, 0.0f}, 1.0f, engine::NavMesh::allAreas, hit));
+    EXPECT_TRUE(engine::NavMesh(*engine_).samplePosition({-3.0f, 0.0f, 0.0f}, 1.0f, engine::NavMesh::allAreas, hit));
     engine::NavMeshPath path;
-    EXPECT_TRUE(engine::NavMesh::calculatePath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, path));
+    EXPECT_TRUE(engine::NavMesh(*engine_).calculatePath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, path));
     EXPECT_GT(path.length(), 15.0f);
 }
 

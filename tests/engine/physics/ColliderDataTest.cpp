@@ -77,7 +77,7 @@ TEST_F(ColliderDataTest, SizeSetAfterTheColliderIsLiveReshapesIt) {
     auto& box = static_cast<BoxCollider&>(fromData("BoxCollider", Json::parse(R"({"size": [1, 1, 8]})"), error));
     box.transform().setPosition({0, 0, 10});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 20.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast({0, 0, 0}, {0, 0, 1}, 20.0f, hit));
     EXPECT_NEAR(hit.distance, 6.0f, 1e-3f);
 }
 

@@ -20,7 +20,7 @@ constexpr glm::vec3 kForward(0.0f, 0.0f, 1.0f);
 TEST_F(RaycastTest, HitReportsColliderPointNormalAndDistance) {
     GameObject& wall = box("Wall", {0, 0, 5});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(kOrigin, kForward, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, hit));
     EXPECT_EQ(hit.collider.get(), wall.getComponent<BoxCollider>());
     EXPECT_EQ(hit.gameObject.get(), &wall);
     EXPECT_EQ(hit.transform.get(), &wall.transform());
@@ -35,10 +35,10 @@ TEST_F(RaycastTest, ClosestOfSeveralWinsAndRaycastAllListsThemNearestFirst) {
     GameObject& near = box("Near", {0, 0, 3});
     box("Middle", {0, 0, 5});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(kOrigin, kForward, 20.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, kForward, 20.0f, hit));
     EXPECT_EQ(hit.gameObject.get(), &near);
 
-    std::vector<RaycastHit> all = Physics::raycastAll(kOrigin, kForward, 20.0f);
+    std::vector<RaycastHit> all = Physics(*engine_).raycastAll(kOrigin, kForward, 20.0f);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].gameObject->name(), "Near");
     EXPECT_EQ(all[1].gameObject->name(), "Middle");
@@ -66,7 +66,7 @@ TEST_F(RaycastTest, ColliderThatShouldNotBeSeenIsPassedThrough) {
         behind.setLayer(4);
         c.hide(hidden);
         RaycastHit hit;
-        ASSERT_TRUE(Physics::raycast(kOrigin, kForward, 10.0f, c.mask, hit));
+        ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, c.mask, hit));
         EXPECT_EQ(hit.gameObject.get(), &behind);
         hidden.setActive(false);
         behind.setActive(false);
@@ -76,12 +76,12 @@ TEST_F(RaycastTest, ColliderThatShouldNotBeSeenIsPassedThrough) {
 TEST_F(RaycastTest, MissEmptiesTheHitAndBadRaysHitNothing) {
     box("Wall", {0, 0, 5});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(kOrigin, kForward, 10.0f, hit));
-    EXPECT_FALSE(Physics::raycast(kOrigin, -kForward, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, hit));
+    EXPECT_FALSE(Physics(*engine_).raycast(kOrigin, -kForward, 10.0f, hit));
     EXPECT_EQ(hit.collider.get(), nullptr);
     EXPECT_EQ(hit.gameObject.get(), nullptr);
-    EXPECT_FALSE(Physics::raycast(kOrigin, glm::vec3(0.0f), 10.0f, hit));
-    EXPECT_FALSE(Physics::raycast(kOrigin, kForward, 0.0f, hit));
+    EXPECT_FALSE(Physics(*engine_).raycast(kOrigin, glm::vec3(0.0f), 10.0f, hit));
+    EXPECT_FALSE(Physics(*engine_).raycast(kOrigin, kForward, 0.0f, hit));
 }
 
 TEST_F(RaycastTest, SeesAPoseSetThisFrameWithoutAStep) {
@@ -89,15 +89,15 @@ TEST_F(RaycastTest, SeesAPoseSetThisFrameWithoutAStep) {
     fixedSteps(1);
     door.transform().setPosition({10, 0, 0});
     RaycastHit hit;
-    EXPECT_FALSE(Physics::raycast(kOrigin, kForward, 10.0f, hit));
-    ASSERT_TRUE(Physics::raycast(kOrigin, {1, 0, 0}, 20.0f, hit));
+    EXPECT_FALSE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, {1, 0, 0}, 20.0f, hit));
     EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 
     door.transform().setLocalScale({4, 1, 1});
-    ASSERT_TRUE(Physics::raycast(kOrigin, {1, 0, 0}, 20.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, {1, 0, 0}, 20.0f, hit));
     EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
     door.getComponent<BoxCollider>()->setCenter({-1, 0, 0}); // scaled with the object: 4 units
-    ASSERT_TRUE(Physics::raycast(kOrigin, {1, 0, 0}, 20.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, {1, 0, 0}, 20.0f, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
 }
 
@@ -106,7 +106,7 @@ TEST_F(RaycastTest, RayStartingInsideAColliderSeesPastIt) {
     around.addComponent<SphereCollider>().setRadius(1.5f);
     box("Wall", {0, 0, 5});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(kOrigin, kForward, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, hit));
     EXPECT_EQ(hit.gameObject->name(), "Wall");
 }
 
@@ -117,11 +117,11 @@ TEST_F(RaycastTest, HitOnABodyNamesTheBodyAndTheColliderHit) {
     auto& body = crate.addComponent<Rigidbody>();
     body.setUseGravity(false);
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast({0, 0, 10}, -kForward, 20.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast({0, 0, 10}, -kForward, 20.0f, hit));
     EXPECT_EQ(hit.collider.get(), &sphere);
     EXPECT_EQ(hit.rigidbody.get(), &body);
     EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
-    ASSERT_TRUE(Physics::raycast({0, 0, -10}, kForward, 20.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast({0, 0, -10}, kForward, 20.0f, hit));
     EXPECT_EQ(hit.collider.get(), crate.getComponent<BoxCollider>());
 }
 
@@ -130,23 +130,23 @@ TEST_F(RaycastTest, MeshColliderIsHitFromEitherSide) {
     floor.addComponent<MeshCollider>().setMesh(BuiltInMesh::Plane);
     floor.transform().setPosition({0, -1, 0});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast({1, 2, 1}, {0, -1, 0}, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast({1, 2, 1}, {0, -1, 0}, 10.0f, hit));
     EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
-    ASSERT_TRUE(Physics::raycast({1, -3, 1}, {0, 1, 0}, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast({1, -3, 1}, {0, 1, 0}, 10.0f, hit));
     EXPECT_NEAR(hit.normal.y, -1.0f, 1e-3f);
-    EXPECT_FALSE(Physics::raycast({6, 2, 0}, {0, -1, 0}, 10.0f, hit)); // past the plane's edge
+    EXPECT_FALSE(Physics(*engine_).raycast({6, 2, 0}, {0, -1, 0}, 10.0f, hit)); // past the plane's edge
 }
 
 TEST_F(RaycastTest, DestroyedColliderLeavesTheWorldAndItsHitReadsEmpty) {
     GameObject& wall = box("Wall", {0, 0, 5});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(kOrigin, kForward, 10.0f, hit));
+    ASSERT_TRUE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, hit));
     engine_->scenes().destroy(wall);
     step();
     EXPECT_EQ(hit.gameObject.get(), nullptr);
     RaycastHit after;
-    EXPECT_FALSE(Physics::raycast(kOrigin, kForward, 10.0f, after));
+    EXPECT_FALSE(Physics(*engine_).raycast(kOrigin, kForward, 10.0f, after));
 }
 
 } // namespace

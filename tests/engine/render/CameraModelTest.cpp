@@ -27,27 +27,27 @@ TEST_F(CameraModelTest, ScreenCameraIsTheLiveOneOfGreatestDepthWithoutATargetTex
     Camera& high = camera("High", 2.0f);
     Camera& texture = camera("Texture", 5.0f);
     texture.setTargetTexture("TorchView");
-    EXPECT_EQ(Camera::active(), &high);
+    EXPECT_EQ(Camera::active(*engine_), &high);
 
     high.setEnabled(false);
-    EXPECT_EQ(Camera::active(), &low);
+    EXPECT_EQ(Camera::active(*engine_), &low);
     high.setEnabled(true);
     high.gameObject().setActive(false);
-    EXPECT_EQ(Camera::active(), &low);
+    EXPECT_EQ(Camera::active(*engine_), &low);
 
     low.setEnabled(false);
-    EXPECT_EQ(Camera::active(), nullptr) << "a texture camera never draws the screen";
-    EXPECT_EQ(Camera::allEnabled(), std::vector<Camera*>{&texture});
+    EXPECT_EQ(Camera::active(*engine_), nullptr) << "a texture camera never draws the screen";
+    EXPECT_EQ(Camera::allEnabled(*engine_), std::vector<Camera*>{&texture});
 }
 
 TEST_F(CameraModelTest, OfEqualDepthsTheCameraSwitchedOnLastWins) {
     Camera& play = camera("Play", 0.0f);
     Camera& cinematic = camera("Cinematic", 0.0f);
-    EXPECT_EQ(Camera::active(), &cinematic);
+    EXPECT_EQ(Camera::active(*engine_), &cinematic);
     play.setEnabled(false);
     play.setEnabled(true);
-    EXPECT_EQ(Camera::active(), &play);
-    EXPECT_EQ(Camera::allEnabled(), (std::vector<Camera*>{&cinematic, &play}));
+    EXPECT_EQ(Camera::active(*engine_), &play);
+    EXPECT_EQ(Camera::allEnabled(*engine_), (std::vector<Camera*>{&cinematic, &play}));
 }
 
 TEST_F(CameraModelTest, DestroyedCameraLeavesTheModel) {
@@ -55,7 +55,7 @@ TEST_F(CameraModelTest, DestroyedCameraLeavesTheModel) {
     Camera& other = camera("Other", 1.0f);
     engine_->scenes().destroy(other.gameObject());
     step();
-    EXPECT_EQ(Camera::active(), &main);
+    EXPECT_EQ(Camera::active(*engine_), &main);
 }
 
 TEST_F(CameraModelTest, ViewAndProjectionPutWhatTheCameraFacesOnScreen) {
@@ -100,7 +100,6 @@ TEST_F(CameraModelTest, ViewportRaysStartAtTheCameraAndSpreadByTheFieldOfView) {
 TEST_F(CameraModelTest, CullingMaskReadsBitsOrLayerNames) {
     engine::SceneFolder folder;
     folder.layers = {{"Default", 0}, {"IgnoreRaycast", 2}, {"Walls", 8}};
-    engine_->scenes().setFolder(folder);
     const engine::ClassInfo* info = engine::ClassRegistry::instance().find("Camera");
     ASSERT_NE(info, nullptr);
     const engine::FieldInfo* field = info->findField("cullingMask");
@@ -121,7 +120,7 @@ TEST_F(CameraModelTest, CullingMaskReadsBitsOrLayerNames) {
         {R"(4294967296)", false, 0u},
         {R"("Walls")", false, 0u},
     };
-    testing_support::NoRefs resolver;
+    testing_support::NoRefs resolver(folder);
     for (const Case& c : cases) {
         Camera& cam = camera("Cam", 0.0f);
         std::string error;

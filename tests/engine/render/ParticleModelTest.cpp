@@ -1,5 +1,5 @@
 #include "engine/render/RenderModelSystem.h"
-#include "engine/world/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/world/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"

@@ -1,6 +1,6 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RenderModelSystem.h"
-#include "engine/world/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/world/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/NoRefs.h"

@@ -69,7 +69,7 @@ std::vector<std::pair<std::string, engine::UiRect>> labelsOf(const fs::path& sce
     EXPECT_TRUE(engine::SceneFolder::open(scenes, folder, error)) << error;
     engine.scenes().setFolder(std::move(folder));
     engine::installPlatformSystems(engine, false);
-    engine::UiSystem::current()->setScreenSize(glm::vec2(kSize));
+    engine.system<engine::UiSystem>()->setScreenSize(glm::vec2(kSize));
     std::vector<std::pair<std::string, engine::UiRect>> labels;
     if (!engine.scenes().loadSceneNow(engine.scenes().folder().buildIndexOf(scene))) {
         ADD_FAILURE() << "scene " << scene << " does not start";
@@ -176,7 +176,7 @@ protected:
         ASSERT_TRUE(engine::SceneFolder::open(kTorchRoom, folder, error)) << error;
         engine_->scenes().setFolder(std::move(folder));
         engine::installPlatformSystems(*engine_, false);
-        engine::UiSystem::current()->setScreenSize(glm::vec2(kSize));
+        engine_->system<engine::UiSystem>()->setScreenSize(glm::vec2(kSize));
         ASSERT_TRUE(engine_->scenes().loadSceneNow(0));
         engine::GameObject* torch = engine_->scenes().findByPath("/Player/Main Camera/Torch");
         ASSERT_TRUE(torch);
@@ -191,7 +191,7 @@ protected:
         engine_->step(1.0f / 60.0f);
         engine::render::SceneRenderer bridge({{}, [this](const std::string&) { return target(); }, {}});
         engine::render::SceneRenderer::Sources sources;
-        sources.model = engine::RenderModelSystem::current();
+        sources.model = engine_->system<engine::RenderModelSystem>();
         sources.scenes = &engine_->scenes();
         sources.windowSize = glm::vec2(kSize);
         sources.drawableSize = kSize;

@@ -10,6 +10,7 @@ namespace engine {
 
 class Engine;
 class FirstPersonController;
+class UiSystem;
 
 // Hands each frame's input to the UI at the start of the frame, before the fixed steps: pointers press
 // buttons and drag joysticks and look fields, the move goes to every joystick no finger holds, the look
@@ -17,8 +18,7 @@ class FirstPersonController;
 // After Update (where the game feeds the look input) it moves and turns the first-person controllers.
 class InputSystem final : public EngineSystem {
 public:
-    // The input system of the current engine, or null when none runs or it was not installed.
-    static InputSystem* current();
+    InputSystem(const Engine& engine, UiSystem& ui) : engine_(engine), ui_(ui) {}
 
     InputMapper& mapper() { return mapper_; }
     // What this frame brought (the window reads "fullscreen" here).
@@ -34,6 +34,8 @@ public:
 private:
     void applyPointers();
 
+    const Engine& engine_;
+    UiSystem& ui_;
     InputMapper mapper_;
     InputState frame_;
     std::vector<FirstPersonController*> controllers_;

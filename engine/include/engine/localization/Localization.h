@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Prefs;
+
 class LocalizedText;
 
 // The game's languages and their texts. The chosen language lives in the stored settings under its own
@@ -26,14 +28,15 @@ public:
     static const std::vector<Language>& languages();
     // -1 for a code that is not in the list.
     static int indexOf(std::string_view code);
-    static const Language& current();
+    // The language stored in `prefs` (English when none or an unknown one is stored).
+    static const Language& current(const Prefs& prefs);
 
     // Stores the choice and gives every live localized text its string in that language at once. False
     // (and nothing changes) for a code that is not in the list.
-    static bool setLanguage(std::string_view code);
+    static bool setLanguage(Prefs& prefs, std::string_view code);
 
     // The text of `key` in the current language (or in `code`), with the fallbacks above.
-    static std::string text(std::string_view key);
+    static std::string text(const Prefs& prefs, std::string_view key);
     static std::string text(std::string_view code, std::string_view key);
     // Whether the table of `code` itself holds `key` (no fallback).
     static bool hasText(std::string_view code, std::string_view key);

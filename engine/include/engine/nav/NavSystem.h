@@ -25,9 +25,6 @@ public:
     explicit NavSystem(NavBakeSettings settings = {});
     ~NavSystem() override;
 
-    // The navigation of the current engine, or null when none is running or it was not installed.
-    static NavSystem* current();
-
     const NavMeshData* mesh() const { return mesh_.get(); }
     // Replaces the mesh (tools and tests bake their own). Agents find their place on the new one.
     void setMesh(std::unique_ptr<NavMeshData> mesh);

@@ -9,9 +9,15 @@
 
 namespace engine {
 
-// Queries of the running engine's physics world. They see every pose set so far this frame.
+class Engine;
+class PhysicsWorld;
+
+// Queries of one engine's physics world, `Physics(world()).raycast(...)`. They see every pose set so far
+// this frame; without physics installed they find nothing.
 class Physics {
 public:
+    explicit Physics(const Engine& world);
+
     static constexpr int kIgnoreRaycastLayer = 2;
     static constexpr int kAllLayers = ~0;
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
@@ -19,15 +25,18 @@ public:
 
     // The closest enabled, non-trigger collider of an active object on a layer in `layerMask` along the
     // ray. A collider the ray starts inside is not hit. False (and `hit` emptied) when nothing is hit.
-    static bool raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit);
-    static bool raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit) {
+    bool raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit) const;
+    bool raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit) const {
         return raycast(origin, direction, maxDistance, kDefaultRaycastLayers, hit);
     }
     // Every collider the ray passes through under the same rules, nearest first.
-    static std::vector<RaycastHit> raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
-                                              int layerMask = kDefaultRaycastLayers);
+    std::vector<RaycastHit> raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
+                                       int layerMask = kDefaultRaycastLayers) const;
     // Brings every collider to its transform's pose now (queries do this themselves).
-    static void syncTransforms();
+    void syncTransforms() const;
+
+private:
+    PhysicsWorld* world_;
 };
 
 } // namespace engine

@@ -2,13 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/world/Prefab.h"
+#include "engine/scene/Prefab.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     virtual GameObject* object(const Json& ref, std::string& error) = 0;
     // A template by its name in the scene folder's prefabs.
     virtual std::shared_ptr<const Prefab> prefab(const std::string& name, std::string& error) = 0;
+    // A layer by its name in the scene folder's build list; -1 when unknown or when there is no folder.
+    virtual int layer(std::string_view /*name*/) const { return -1; }
 };
 
 // How a field type reads from and writes to data. Specialise for new field types (an asset reference, a

@@ -62,9 +62,9 @@ public:
     // The camera that draws the screen: of the live cameras (enabled, on an active object) without a target
     // texture, the one with the greatest depth; of equal depths, the one enabled last. Null if none (or if
     // the render model is not installed: cameras are known through it).
-    static Camera* active();
+    static Camera* active(const Engine& world);
     // Every live camera, screen and texture ones alike, by increasing depth (the order they draw in).
-    static std::vector<Camera*> allEnabled();
+    static std::vector<Camera*> allEnabled(const Engine& world);
 
 protected:
     void onEnabled() override;

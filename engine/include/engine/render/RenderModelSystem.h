@@ -22,9 +22,6 @@ class Engine;
 // from here; nothing here draws.
 class RenderModelSystem final : public EngineSystem {
 public:
-    // The render model of the current engine, or null when none is running or it was not installed.
-    static RenderModelSystem* current();
-
     void afterUpdate(float deltaTime) override;
     void afterLateUpdate(float deltaTime) override;
     // The start of a frame: shaken cameras go back to their rest pose.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneHost.h"
 
 #include <memory>
 #include <string>
@@ -9,14 +10,12 @@
 
 namespace engine {
 
-class Engine;
-
 // The objects of one loaded scene, in scene order (the order they entered it), which the hook order and
 // the look-ups follow. The persistent area, where objects that survive loads live, is a scene too.
 class Scene {
 public:
-    // `world` is the engine that runs the scene; the scene only hands it on to its objects.
-    Scene(std::string name, int buildIndex, Engine& world);
+    // `host` is the world that runs the scene and outlives it.
+    Scene(std::string name, int buildIndex, SceneHost& host);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -25,7 +24,8 @@ public:
     int buildIndex() const { return buildIndex_; }
     // The area of objects that survive scene loads.
     bool isPersistent() const { return persistent_; }
-    Engine& world() const { return *world_; }
+    Engine& world() const { return host_->engine(); }
+    SceneHost& host() const { return *host_; }
 
     // A new object, active, under `parent` (or a root). Its components' hooks run as they are added.
     GameObject& createObject(std::string name, Transform* parent = nullptr);
@@ -49,7 +49,7 @@ private:
 
     std::string name_;
     int buildIndex_;
-    Engine* world_;
+    SceneHost* host_;
     bool persistent_ = false;
     bool live_ = false; // objects are built inactive and come alive together when the scene starts
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -5,8 +5,11 @@
 
 namespace engine {
 
+class Time;
+
 // The state the scheduler keeps for one running routine: what the innermost coroutine waits for.
 struct RoutineState {
+    const Time* clock = nullptr;   // the game time the routine's waits count
     std::coroutine_handle<> leaf;  // the coroutine to resume next
     double wakeTime = 0.0;         // game time, when waitingForTime
     bool waitingForTime = false;   // else it waits for the next frame

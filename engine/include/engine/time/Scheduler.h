@@ -12,13 +12,15 @@
 namespace engine {
 
 class Behaviour;
+class Time;
 struct MethodInfo;
 
 // Scheduled calls by method name and running routines, both counted in game time. Calls are addressed by
 // handle and resolved when due, so a destroyed behaviour's calls are simply skipped.
 class Scheduler {
 public:
-    Scheduler();
+    // Calls and routine waits count `time`, which outlives the scheduler.
+    explicit Scheduler(const Time& time);
     ~Scheduler();
 
     void invoke(Behaviour& target, std::string_view method, float seconds);
@@ -55,6 +57,7 @@ private:
     void resumeRoutines(double now);
     bool isDue(double dueTime, double now) const;
 
+    const Time& time_;
     std::vector<Call> calls_;
     std::vector<Call> dueNow_;
     std::uint64_t nextSequence_ = 0;

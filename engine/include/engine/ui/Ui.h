@@ -40,8 +40,6 @@ public:
     // The button a tap at that point presses: the topmost element's button, if it is pressable. A shielding
     // panel, or a button that is not interactable, gives null.
     static Button* hitTest(const SceneManager& scenes, glm::vec2 screenPoint);
-    // The same in the current engine's scenes.
-    static Button* hitTest(glm::vec2 screenPoint);
 
     // The topmost pressable button whose keyAction is `action`, or null.
     static Button* findByKeyAction(const SceneManager& scenes, std::string_view action);

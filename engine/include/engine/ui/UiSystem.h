@@ -20,8 +20,7 @@ enum class PointerTarget { None, Button, Joystick, TouchField };
 // id) with what each one holds, the hovered button, and the touch-drag fields' frame reset after LateUpdate.
 class UiSystem final : public EngineSystem {
 public:
-    // The UI system of the current engine, or null when none runs or it was not installed.
-    static UiSystem* current();
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
 
     glm::vec2 screenSize() const { return screenSize_; }
     // The window size in pixels; every canvas takes it at once.
@@ -55,6 +54,7 @@ private:
     };
     void release(Held& held);
 
+    Engine& engine_;
     glm::vec2 screenSize_{1280.0f, 720.0f};
     std::map<int, Held> pointers_;
     Handle<Button> hovered_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneHost.h"
 #include "engine/world/EngineSystem.h"
 #include "engine/world/SceneManager.h"
 #include "engine/time/Scheduler.h"
@@ -16,21 +17,20 @@ class Prefs;
 class BehaviourList;
 
 // One running game: its scenes, game time, scheduled calls and routines, stored settings and the platform
-// systems. There is one current engine per process (the game's code reaches it through Engine::current());
-// tests make a fresh one per case.
-class Engine {
+// systems. Components reach it through their scene (Component::world()), systems are handed it when they are
+// installed; nothing names a global, so a test may make a fresh one per case.
+class Engine final : private SceneHost {
 public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static Engine* currentOrNull();
-
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Prefs& prefs() { return *prefs_; }
     void setPrefs(Prefs prefs);
     BehaviourList& behaviours() { return *behaviours_; }
@@ -63,6 +63,10 @@ public:
     void notifySceneUnloading(Scene& scene);
 
 private:
+    Engine& engine() override { return *this; }
+    void behaviourAdded(Behaviour& behaviour) override;
+    void behaviourStopped(Behaviour& behaviour) override;
+    void behaviourRemoved(Behaviour& behaviour) override;
     void runFixedSteps();
     struct SystemEntry {
         std::type_index type;
@@ -76,7 +80,6 @@ private:
     std::vector<SystemEntry> systems_;
     std::vector<std::function<void()>> frameStartHooks_;
     SceneManager scenes_; // last: unloading scenes talks to everything above
-    Engine* previous_ = nullptr;
     bool quitRequested_ = false;
 };
 

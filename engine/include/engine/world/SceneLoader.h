@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -38,7 +38,7 @@ struct SceneFolder {
 // destruction.
 class SceneManager {
 public:
-    explicit SceneManager(Engine& world);
+    SceneManager(Engine& world, SceneHost& host);
     ~SceneManager();
 
     void setFolder(SceneFolder folder);
@@ -92,6 +92,7 @@ private:
     void destroyNow(GameObject& object);
 
     Engine& world_;
+    SceneHost& host_;
     SceneFolder folder_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
