@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Console.h"
+#include "engine/platform/TestAdOverlay.h"
 #include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
@@ -210,7 +211,7 @@ void WindowedGame::handleEvent(const SDL_Event& event) {
 bool WindowedGame::pressAdButton(glm::vec2 windowPoint) const {
     engine::ads::TestAdScreen* ads = adScreen();
     if (!ads) return false;
-    const auto buttons = engine::render::SceneRenderer::adButtons(glm::vec2(window_->size()));
+    const auto buttons = engine::platform::TestAdOverlay::buttons(glm::vec2(window_->size()));
     if (buttons.close.contains(windowPoint)) return ads->pressClose();
     if (buttons.skip.contains(windowPoint)) return ads->pressSkip();
     return false;
@@ -234,11 +235,12 @@ void WindowedGame::drawFrame(engine::Engine& engine) {
     engine::render::SceneRenderer::Sources sources;
     sources.model = engine.system<engine::RenderModelSystem>();
     sources.scenes = &engine.scenes();
-    sources.adScreen = adScreen();
     sources.fadeImage = fadeImage(engine);
     sources.windowSize = glm::vec2(window_->size());
     sources.drawableSize = window_->drawableSize();
     sceneRenderer_.buildFrame(sources, frame_);
+    if (const engine::ads::TestAdScreen* ads = adScreen())
+        engine::platform::TestAdOverlay::draw(*ads, sources.windowSize, sources.drawableSize, frame_);
     renderer_->render(frame_, sources.drawableSize);
 }
 

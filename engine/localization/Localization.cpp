@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/localization/StringTable.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include "engine/store/Prefs.h"
 
 #include <map>

@@ -327,7 +327,7 @@ GameObject& Console::objectAt(const std::string& path) {
 
 Component& Console::componentAt(const std::string& path, const std::string& className) {
     GameObject& object = objectAt(path);
-    Component* component = object.getComponent(classNamed(className));
+    Component* component = classNamed(className).componentOf(object);
     if (!component) throw CommandError(path + " has no " + className);
     return *component;
 }

@@ -1,5 +1,6 @@
 #include "engine/reflect/ClassRegistry.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -30,6 +31,23 @@ const StaticFieldInfo* ClassInfo::findStatic(std::string_view fieldName) const {
 
 void ClassInfo::resetStatics() const {
     for (const StaticFieldInfo& field : statics) field.reset();
+}
+
+bool ClassInfo::describes(const Component& component) const {
+    for (const ClassInfo* c = component.classInfo(); c; c = c->base)
+        if (c == this) return true;
+    return false;
+}
+
+Component* ClassInfo::componentOf(const GameObject& object) const {
+    for (const auto& component : object.components())
+        if (describes(*component)) return component.get();
+    return nullptr;
+}
+
+Component* ClassInfo::addTo(GameObject& object) const {
+    if (!factory) return nullptr;
+    return &object.addComponent(factory(), this);
 }
 
 ClassRegistry& ClassRegistry::instance() {

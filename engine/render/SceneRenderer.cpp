@@ -1,6 +1,5 @@
 #include "engine/render/SceneRenderer.h"
 
-#include "engine/ads/TestAdScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModelSystem.h"
 #include "engine/scene/GameObject.h"
@@ -17,16 +16,6 @@
 namespace engine::render {
 
 namespace {
-
-// Banners and the ad screen are laid out in density-independent pixels on a 720-unit-tall screen, as the
-// canvases are.
-constexpr float kReferenceHeight = 720.0f;
-
-constexpr glm::vec4 kAdBackground{0.06f, 0.06f, 0.09f, 1.0f};
-constexpr glm::vec4 kAdInk{0.95f, 0.95f, 0.92f, 1.0f};
-constexpr glm::vec4 kAdButton{0.25f, 0.25f, 0.3f, 0.95f};
-constexpr glm::vec4 kBannerPaper{0.88f, 0.88f, 0.84f, 1.0f};
-constexpr glm::vec4 kBannerInk{0.1f, 0.1f, 0.12f, 1.0f};
 
 std::optional<MeshId> builtinMesh(MeshShape shape) {
     switch (shape) {
@@ -112,35 +101,7 @@ bool isFadeRecord(const UiDrawRecord& record, const Image& fade, glm::vec2 windo
            onScreen.max.y >= windowSize.y - 0.5f;
 }
 
-const char* kindName(ads::FullScreenKind kind) {
-    switch (kind) {
-    case ads::FullScreenKind::Interstitial: return "Interstitial";
-    case ads::FullScreenKind::Rewarded: return "Rewarded video";
-    case ads::FullScreenKind::RewardedInterstitial: return "Rewarded interstitial";
-    }
-    return "";
-}
-
-const char* networkName(ads::AdNetworkId network) {
-    return network == ads::AdNetworkId::Primary ? "primary network" : "secondary network";
-}
-
 // Where a banner of `size` (window units) sits for its anchor.
-glm::vec2 bannerOrigin(ads::ScreenAnchor anchor, glm::vec2 size, glm::vec2 windowSize) {
-    const float left = 0.0f, centreX = (windowSize.x - size.x) * 0.5f, right = windowSize.x - size.x;
-    const float top = 0.0f, centreY = (windowSize.y - size.y) * 0.5f, bottom = windowSize.y - size.y;
-    switch (anchor) {
-    case ads::ScreenAnchor::TopLeft: return {left, top};
-    case ads::ScreenAnchor::TopCenter: return {centreX, top};
-    case ads::ScreenAnchor::TopRight: return {right, top};
-    case ads::ScreenAnchor::Center: return {centreX, centreY};
-    case ads::ScreenAnchor::BottomLeft: return {left, bottom};
-    case ads::ScreenAnchor::BottomCenter: return {centreX, bottom};
-    case ads::ScreenAnchor::BottomRight: return {right, bottom};
-    }
-    return {centreX, bottom};
-}
-
 // Drawable pixels per window unit: above 1 on a high-DPI screen.
 float pixelsPerUnitOf(const SceneRenderer::Sources& sources) {
     return sources.windowSize.x > 0.0f ? float(sources.drawableSize.x) / sources.windowSize.x : 1.0f;
@@ -241,7 +202,6 @@ void SceneRenderer::addUi(const Sources& sources, RenderFrame& frame) const {
         addSceneUi(list, sources.fadeImage, sources.windowSize, pixelsPerUnitOf(sources), frame);
         if (sources.fadeImage && sources.fadeImage->isActiveAndEnabled()) frame.ui.fade = sources.fadeImage->shownColor();
     }
-    if (sources.adScreen) addAdScreen(*sources.adScreen, sources, frame);
 }
 
 void SceneRenderer::addSceneUi(const engine::UiDrawList& list, const Image* fade, glm::vec2 windowSize, float pixelsPerUnit,
@@ -274,50 +234,6 @@ void SceneRenderer::addSceneUi(const engine::UiDrawList& list, const Image* fade
         image.fill = fillOf(record->fill);
         image.fillAmount01 = record->fillAmount;
         frame.ui.items.push_back(image);
-    }
-}
-
-SceneRenderer::AdButtons SceneRenderer::adButtons(glm::vec2 windowSize) {
-    const float unit = windowSize.y / kReferenceHeight;
-    const float margin = 20.0f * unit;
-    const glm::vec2 closeSize(56.0f * unit), skipSize(200.0f * unit, 60.0f * unit);
-    return {{{windowSize.x - margin - closeSize.x, margin}, {windowSize.x - margin, margin + closeSize.y}},
-            {windowSize - margin - skipSize, windowSize - margin}};
-}
-
-void SceneRenderer::addAdScreen(const ads::TestAdScreen& screen, const Sources& sources, RenderFrame& frame) const {
-    const float pixelsPerUnit = pixelsPerUnitOf(sources);
-    const float unit = sources.windowSize.y / kReferenceHeight * pixelsPerUnit;
-    auto& items = frame.ui.items;
-    for (const ads::BannerStrip& banner : screen.visibleBanners()) {
-        const glm::vec2 size(banner.width < 0 ? sources.windowSize.x * pixelsPerUnit : float(banner.width) * unit,
-                             float(banner.height) * unit);
-        const glm::vec2 origin = bannerOrigin(banner.anchor, size, sources.windowSize * pixelsPerUnit);
-        items.push_back(box(origin, origin + size, kBannerPaper));
-        const std::string text = "Test ad  " + (banner.width < 0 ? std::string("full width") : std::to_string(banner.width)) +
-                                 " x " + std::to_string(banner.height) + "\n" + networkName(banner.network);
-        items.push_back(label(text, origin, origin + size, std::min(18.0f * unit, size.y * 0.35f), kBannerInk));
-    }
-    const std::optional<ads::FullScreenAdView> ad = screen.fullScreenAd();
-    if (!ad) return;
-    const glm::vec2 screenSize = sources.windowSize * pixelsPerUnit;
-    items.push_back(box({0.0f, 0.0f}, screenSize, kAdBackground));
-    items.push_back(label("Test ad", {0.0f, screenSize.y * 0.3f}, {screenSize.x, screenSize.y * 0.45f}, 64.0f * unit, kAdInk));
-    items.push_back(label(std::string(kindName(ad->kind)) + " from the " + networkName(ad->network) + "\n" + ad->adUnit,
-                          {0.0f, screenSize.y * 0.45f}, {screenSize.x, screenSize.y * 0.6f}, 24.0f * unit, kAdInk));
-    const int secondsLeft = std::max(0, static_cast<int>(std::ceil(ad->secondsLeft)));
-    items.push_back(label(std::to_string(secondsLeft) + " s", glm::vec2(20.0f * unit), glm::vec2(220.0f, 80.0f) * unit,
-                          32.0f * unit, kAdInk, TextAlign::Start, TextAlign::Start));
-    const AdButtons buttons = adButtons(sources.windowSize);
-    if (ad->closeOffered) {
-        const glm::vec2 min = buttons.close.min * pixelsPerUnit, max = buttons.close.max * pixelsPerUnit;
-        items.push_back(box(min, max, kAdButton));
-        items.push_back(label("X", min, max, 36.0f * unit, kAdInk));
-    }
-    if (ad->skipOffered) {
-        const glm::vec2 min = buttons.skip.min * pixelsPerUnit, max = buttons.skip.max * pixelsPerUnit;
-        items.push_back(box(min, max, kAdButton));
-        items.push_back(label("Skip ad", min, max, 28.0f * unit, kAdInk));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "scene/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
 namespace engine {
 

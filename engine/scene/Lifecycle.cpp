@@ -1,4 +1,4 @@
-#include "scene/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"

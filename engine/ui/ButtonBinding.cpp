@@ -80,7 +80,7 @@ bool ButtonBinding::checkTarget(std::string& error) const {
     MethodTarget found;
     if (!findMethod(method, found, error)) return false;
     const GameObject* object = target.get();
-    if (object && !found.isSetActive() && !object->getComponent(*found.classInfo)) {
+    if (object && !found.isSetActive() && !found.classInfo->componentOf(*object)) {
         error = "object " + object->path() + " has no " + found.classInfo->name + " component";
         return false;
     }
@@ -101,7 +101,7 @@ bool ButtonBinding::invoke(std::string& error) const {
         object->setActive(value.get<bool>());
         return true;
     }
-    Component* component = object->getComponent(*found.classInfo);
+    Component* component = found.classInfo->componentOf(*object);
     if (!component) {
         error = "object " + object->path() + " has no " + found.classInfo->name + " component";
         return false;

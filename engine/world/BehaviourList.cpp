@@ -1,5 +1,7 @@
 #include "world/BehaviourList.h"
 
+#include "engine/reflect/ClassRegistry.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -15,6 +17,8 @@ struct HookOrder {
 } // namespace
 
 void BehaviourList::add(Behaviour& behaviour) {
+    const ClassInfo* info = behaviour.classInfo();
+    behaviour.executionOrder_ = info ? info->executionOrder : 0;
     behaviour.listed_ = true;
     behaviour.sceneOrder_ = nextSceneOrder_++;
     pending_.push_back(&behaviour);

@@ -154,7 +154,7 @@ private:
                 fail(path, type, info ? "this class cannot be added from data" : "unknown class");
                 continue;
             }
-            Component* component = go.addComponent(*info);
+            Component* component = info->addTo(go);
             if (data.contains("enabled")) {
                 if (data["enabled"].is_boolean()) component->setEnabled(data["enabled"].get<bool>());
                 else fail(path, type + ".enabled", "expected true or false");

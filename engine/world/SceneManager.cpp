@@ -4,7 +4,7 @@
 #include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/world/SceneLoader.h"
-#include "scene/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
 #include <fstream>
@@ -219,7 +219,7 @@ GameObject* SceneManager::findByPath(std::string_view path) const {
 Component* SceneManager::findObjectOfClass(const ClassInfo& info) const {
     Component* found = nullptr;
     forEachActiveObject([&](GameObject& object) {
-        found = object.getComponent(info);
+        found = info.componentOf(object);
         return found == nullptr;
     });
     return found;
@@ -229,11 +229,7 @@ std::vector<Component*> SceneManager::findObjectsOfClass(const ClassInfo& info) 
     std::vector<Component*> found;
     forEachActiveObject([&](GameObject& object) {
         for (const auto& component : object.components())
-            for (const ClassInfo* c = component->classInfo(); c; c = c->base)
-                if (c == &info) {
-                    found.push_back(component.get());
-                    break;
-                }
+            if (info.describes(*component)) found.push_back(component.get());
         return true;
     });
     return found;

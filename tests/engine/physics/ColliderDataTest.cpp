@@ -21,7 +21,7 @@ protected:
     Component& fromData(const char* className, const Json& settings, std::string& error) {
         const ClassInfo* info = ClassRegistry::instance().find(className);
         EXPECT_NE(info, nullptr) << className;
-        Component& component = *make(className).addComponent(*info);
+        Component& component = *info->addTo(make(className));
         for (const auto& [name, value] : settings.items()) {
             const FieldInfo* field = info->findField(name);
             if (!field) {

@@ -1,4 +1,3 @@
-#include "engine/ads/AdNetworks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,12 +72,11 @@ protected:
     }
 
     RenderFrame build(glm::vec2 window = {1280, 720}, glm::ivec2 drawable = {1280, 720},
-                      const engine::Image* fade = nullptr, const engine::ads::TestAdScreen* ads = nullptr) {
+                      const engine::Image* fade = nullptr) {
         ui_.setScreenSize(window);
         SceneRenderer::Sources sources;
         sources.model = &model_;
         sources.scenes = &engine_->scenes();
-        sources.adScreen = ads;
         sources.fadeImage = fade;
         sources.windowSize = window;
         sources.drawableSize = drawable;
@@ -249,50 +247,6 @@ TEST_F(SceneRendererTest, TheFadeImageIsTakenOutOfItsCanvasAndDrawnAboveEverythi
     fade.setEnabled(false);
     frame = build({1280, 720}, {1280, 720}, &fade);
     EXPECT_EQ(frame.ui.fade.a, 0.0f);
-}
-
-TEST_F(SceneRendererTest, TestAdsCoverTheGameWithTheirButtonsAndBannersSitAtTheirAnchors) {
-    engine::ads::TestAdSettings settings;
-    settings.deterministic = true;
-    engine::ads::AdNetworks networks(settings);
-    engine::ads::TestAdScreen& screen = networks.screen();
-    const auto banner = screen.newBannerId();
-    screen.placeBanner(banner, {engine::ads::AdNetworkId::Primary, "banner-unit", engine::ads::ScreenAnchor::BottomCenter,
-                                -1, 50});
-    const auto rectangle = screen.newBannerId();
-    screen.placeBanner(rectangle, {engine::ads::AdNetworkId::Secondary, "mrec", engine::ads::ScreenAnchor::Center, 300,
-                                   250});
-
-    RenderFrame frame = build({1280, 720}, {1280, 720}, nullptr, &screen);
-    auto images = itemsOf<UiImage>(frame);
-    ASSERT_EQ(images.size(), 2u);
-    EXPECT_EQ(images[0].min, glm::vec2(0, 670));
-    EXPECT_EQ(images[0].max, glm::vec2(1280, 720));
-    EXPECT_EQ(images[1].min, glm::vec2(490, 235));
-    EXPECT_EQ(images[1].max, glm::vec2(790, 485));
-
-    screen.removeBanner(banner);
-    screen.removeBanner(rectangle);
-    ASSERT_TRUE(screen.open({engine::ads::AdNetworkId::Primary, engine::ads::FullScreenKind::Rewarded, "video-unit", 0,
-                             true, true},
-                            12.5, [](engine::ads::ShowEnd) {}));
-    frame = build({1280, 720}, {1280, 720}, nullptr, &screen);
-    std::vector<std::string> words;
-    for (const UiText& text : itemsOf<UiText>(frame)) words.push_back(text.text);
-    EXPECT_NE(std::find(words.begin(), words.end(), "13 s"), words.end());
-    EXPECT_NE(std::find(words.begin(), words.end(), "X"), words.end());
-    EXPECT_NE(std::find(words.begin(), words.end(), "Skip ad"), words.end());
-    images = itemsOf<UiImage>(frame);
-    ASSERT_FALSE(images.empty());
-    EXPECT_EQ(images[0].min, glm::vec2(0, 0));
-    EXPECT_EQ(images[0].max, glm::vec2(1280, 720));
-
-    // The buttons the renderer draws are where the main loop looks for taps.
-    const SceneRenderer::AdButtons buttons = SceneRenderer::adButtons({1280, 720});
-    EXPECT_TRUE(buttons.close.contains({1280 - 40, 40}));
-    EXPECT_TRUE(buttons.skip.contains({1280 - 60, 720 - 40}));
-    EXPECT_FALSE(buttons.close.contains({640, 360}));
-    EXPECT_TRUE(screen.pressSkip());
 }
 
 } // namespace

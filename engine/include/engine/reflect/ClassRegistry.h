@@ -56,6 +56,13 @@ public:
     const MethodInfo* findMethod(std::string_view methodName) const;
     const StaticFieldInfo* findStatic(std::string_view fieldName) const;
     void resetStatics() const;
+
+    // Whether `component` is of this class or of a class derived from it.
+    bool describes(const Component& component) const;
+    // The first component of this class (or a derived one) on `object`, or null.
+    Component* componentOf(const GameObject& object) const;
+    // A new instance on `object`, with its hooks run as for any added component; null for an abstract class.
+    Component* addTo(GameObject& object) const;
 };
 
 // Every registered component and behaviour class, by name and by C++ type.
@@ -95,6 +102,7 @@ public:
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         info_ = info.get();
+        RegisteredClass<T>::info = info_;
         setup(*this);
         ClassRegistry::instance().add(std::move(info));
     }

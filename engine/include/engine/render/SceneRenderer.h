@@ -16,17 +16,13 @@ class Image;
 class RenderModelSystem;
 class SceneManager;
 struct UiDrawList;
-namespace ads {
-class TestAdScreen;
-}
 } // namespace engine
 
 namespace engine::render {
 
 // Turns the live scene into the plain RenderFrame the GL renderer draws: the screen camera and the cameras
 // that draw into textures, the renderers each of them sees, the lights (the torch under the screen camera
-// first, so it is never one of the spots the renderer drops), particle bursts, the UI, the test ad screen and
-// the fade. It never touches GL: textures and mesh files come from the resources it is given, so it runs on
+// first, so it is never one of the spots the renderer drops), particle bursts, the UI and the fade. It never touches GL: textures and mesh files come from the resources it is given, so it runs on
 // plain data in tests.
 class SceneRenderer {
 public:
@@ -52,16 +48,9 @@ public:
     struct Sources {
         const RenderModelSystem* model = nullptr;
         const SceneManager* scenes = nullptr;
-        const ads::TestAdScreen* adScreen = nullptr;
         const Image* fadeImage = nullptr; // drawn above everything instead of in its canvas
         glm::vec2 windowSize{1280.0f, 720.0f};
         glm::ivec2 drawableSize{1280, 720};
-    };
-
-    // The test ad's buttons, in window units, for the main loop to send taps to.
-    struct AdButtons {
-        UiRect close;
-        UiRect skip;
     };
 
     explicit SceneRenderer(Resources resources);
@@ -70,8 +59,6 @@ public:
     // Fills `frame` (its vectors keep their capacity from frame to frame).
     void buildFrame(const Sources& sources, RenderFrame& frame) const;
 
-    static AdButtons adButtons(glm::vec2 windowSize);
-
 private:
     void addCameras(const Sources& sources, RenderFrame& frame) const;
     void addMeshes(const RenderModelSystem& model, std::uint32_t layersSeen, RenderFrame& frame) const;
@@ -79,7 +66,6 @@ private:
     void addUi(const Sources& sources, RenderFrame& frame) const;
     void addSceneUi(const engine::UiDrawList& list, const Image* fade, glm::vec2 windowSize, float pixelsPerUnit,
                     RenderFrame& frame) const;
-    void addAdScreen(const ads::TestAdScreen& screen, const Sources& sources, RenderFrame& frame) const;
 
     Resources resources_;
     Look look_;

@@ -7,6 +7,12 @@ namespace engine {
 
 class ClassInfo;
 class Engine;
+
+// The registered class of a C++ type, set by its class table at program start; null for a type no table
+// registers (a code-only component). The scene reads it without asking the registry, which stands above it.
+template <class T> struct RegisteredClass {
+    static inline const ClassInfo* info = nullptr;
+};
 class GameObject;
 class Transform;
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -44,11 +43,11 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component), typeid(T));
+        attach(std::move(component), RegisteredClass<T>::info);
         return ref;
     }
-    // Adds a component by registered class name (the scene loader and the console). Null if unknown.
-    Component* addComponent(const ClassInfo& info);
+    // Adopts a component made elsewhere (a class table's factory) as an instance of `info`.
+    Component& addComponent(std::unique_ptr<Component> component, const ClassInfo* info);
 
     template <class T> T* getComponent() const {
         for (auto& component : components_)
@@ -70,7 +69,6 @@ public:
     // Depth-first over this object and its descendants; inactive ones only when asked.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
-    Component* getComponent(const ClassInfo& info) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
@@ -80,7 +78,7 @@ private:
     friend class Transform;
 
     bool sceneIsLive() const;
-    void attach(std::unique_ptr<Component> component, std::type_index type);
+    void attach(std::unique_ptr<Component> component, const ClassInfo* info);
     void refreshHierarchyState(bool parentActive);
 
     std::string name_;

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneHost.h"
 #include "engine/world/EngineSystem.h"
 #include "engine/world/SceneManager.h"
-#include "engine/time/Scheduler.h"
+#include "engine/world/Scheduler.h"
 #include "engine/time/Time.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/time/Scheduler.h"
+#include "engine/world/Scheduler.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"

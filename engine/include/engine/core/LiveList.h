@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// The components of one kind that are live (enabled on an active object), kept by the render model so that
+// The components of one kind that are live (enabled on an active object), kept by a system so that
 // walking them each frame costs nothing but the walk. Insert and erase take constant time (a scene unload
 // erases thousands); erase moves the last item into the gap, so the order is not kept. The list does not
 // own what it lists: a component leaves it when it stops being live.
