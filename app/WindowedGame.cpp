@@ -11,11 +11,11 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/TestAdOverlay.h"
 #include "engine/world/Engine.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 #include "engine/render/RenderModelSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "interaction/FadeManager.h"
 
 #include <SDL.h>
 
@@ -244,21 +244,14 @@ void WindowedGame::drawFrame(engine::Engine& engine) {
     renderer_->render(frame_, sources.drawableSize);
 }
 
-// The scene's fade manager names the image that fades the picture; it is drawn above everything.
+// The scene's fade manager holds the image that fades the picture; it is drawn above everything.
 const engine::Image* WindowedGame::fadeImage(engine::Engine& engine) {
     const engine::Scene* scene = engine.scenes().activeScene();
     if (scene == fadeScene_ && (fade_ || --fadeRetryFrames_ > 0)) return fade_.get();
     fadeScene_ = scene;
     fadeRetryFrames_ = kFadeRetryFrames;
-    fade_ = nullptr;
-    const engine::ClassInfo* fadeManager = engine::ClassRegistry::instance().find("FadeManager");
-    const engine::FieldInfo* field = fadeManager ? fadeManager->findField("fadeImage") : nullptr;
-    const engine::Component* manager = field ? engine.scenes().findObjectOfClass(*fadeManager) : nullptr;
-    if (!manager) return nullptr;
-    const engine::Json path = field->write(*manager);
-    if (!path.is_string()) return nullptr;
-    if (engine::GameObject* object = engine.scenes().findByPath(path.get<std::string>()))
-        fade_ = object->getComponent<engine::Image>();
+    const game::FadeManager* manager = engine.scenes().find<game::FadeManager>();
+    fade_ = manager ? manager->fadeImage : nullptr;
     return fade_.get();
 }
 

@@ -19,6 +19,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class SceneManager;
+}
+
 namespace game {
 
 // The game's one advertising controller. It lives on the menu's AdController object, survives every later
@@ -28,6 +32,12 @@ namespace game {
 //
 // Every network callback reaches this class on the main loop: both networks are told to deliver there, so
 // the scene events (whose listeners change scene objects and stored settings) never run on a network thread.
+//
+// Where its operations are:
+//   GoogleAdMobController.cpp          the hooks, the single instance, the class table
+//   GoogleAdMobController_Loading.cpp  ad units and requests, loading each kind of ad, the scene events
+//   GoogleAdMobController_Showing.cpp  showing with the other network as fallback, banners, the messages
+//   GoogleAdMobController_Rewards.cpp  completed videos of either network, the rewarded interstitial's coins
 class GoogleAdMobController : public engine::Behaviour {
 public:
     enum class BannerAdType {
@@ -102,7 +112,7 @@ public:
     std::string zelkaTestGameId = engine::ads::AdUnitDefaults{}.secondaryTestGameId;
 
     // The single instance; found in the scene (and kept across loads) on first use. Null when there is none.
-    static GoogleAdMobController* Instance();
+    static GoogleAdMobController* Instance(engine::SceneManager& scenes);
 
     void Awake() override;
     void Start() override;
@@ -139,28 +149,58 @@ public:
                       const std::shared_ptr<const engine::Prefab>& source, const char* templateField);
 
 private:
+    // One network's try at showing an ad once the delay is over; false when it has none to show.
+    using ShowAttempt = bool (GoogleAdMobController::*)();
+    // A routine that waits out the delay and decides which network shows the ad.
+    using Decision = engine::Routine (GoogleAdMobController::*)();
+
+    static engine::ads::PrimaryAdNetwork& primary();
+    static bool networkReachable();
+    // A network callback: runs `action` on this controller, or nothing once the controller is gone.
+    template <class F> auto whileAlive(F action);
+
+    // Loading.
     void HandleInitCompleteAction(const engine::ads::PrimaryAdNetwork::InitializationStatus& status);
     engine::ads::AdRequest CreateAdRequest() const;
     std::unique_ptr<engine::ads::BannerView> createBanner(engine::ads::AdSize size,
                                                           BannerAdPosition position);
-    void subscribe(engine::ads::BannerView& banner);
+    // Relays an ad's events to the scene events of the same name.
+    template <class Ad> void subscribe(Ad& ad);
     void raise(SceneEvent GoogleAdMobController::*event);
     void onRewardedInterstitialLoaded(std::shared_ptr<engine::ads::RewardedInterstitialAd> ad);
     void rewardedInterstitialEnded();
-    void grantRewardedInterstitial();
-    static bool networkReachable();
 
+    // Showing: the loading screen (or a message) at once, the decision delay_in_ADs later.
+    void requestInterstitial(Decision decision);
+    void requestRewarded(Decision decision);
+    engine::Routine showAfterDelay(ShowAttempt first, ShowAttempt fallback,
+                                   void (GoogleAdMobController::*neither)());
     engine::Routine Int_admobepriority();
     engine::Routine Int_zelkapriority();
     engine::Routine reward_admobpriority();
     engine::Routine reward_zelkapriority();
     engine::Routine rewarded_Int();
     engine::Routine rec_banner_delay();
+    bool showPrimaryInterstitial();
+    bool showPrimaryRewarded();
+    bool showRewardedInterstitial();
+    bool showSecondaryInterstitial();
+    bool showSecondaryRewarded();
+    void putUpNoVideo();
+
+    // Rewards.
+    void grantRewardedInterstitial();
 
     // The rewarded interstitial on screen, kept until it is dismissed: letting it go would drop its reward,
     // and rewardedInterstitialAd may already hold the next one.
     std::shared_ptr<engine::ads::RewardedInterstitialAd> showingRewardedInterstitial_;
 };
+
+template <class F> auto GoogleAdMobController::whileAlive(F action) {
+    return [self = engine::Handle<GoogleAdMobController>(this), action](const auto&... args) {
+        if (GoogleAdMobController* controller = self.get()) action(*controller, args...);
+    };
+}
 
 } // namespace game
 

@@ -1,8 +1,8 @@
 #include "ads/Loadingadsoff.h"
 
 #include "ads/GoogleAdMobController.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/world/SceneManager.h"
 
 namespace game {
 
@@ -16,9 +16,9 @@ void Loadingadsoff::OnEnable() {
 
 engine::Routine Loadingadsoff::removeAfterDelay() {
     // Without a controller there is no delay to wait for, and a message left up would block its kind.
-    const auto* controller = engine::Engine::current().scenes().find<GoogleAdMobController>();
+    const auto* controller = scenes().find<GoogleAdMobController>();
     co_await engine::wait(controller ? controller->delay_in_ADs : 0.0f);
-    engine::Engine::current().scenes().destroy(gameObject());
+    scenes().destroy(gameObject());
 }
 
 } // namespace game

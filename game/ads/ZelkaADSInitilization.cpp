@@ -5,8 +5,8 @@
 #include "ads/ZelkaRewarded.h"
 #include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/world/SceneManager.h"
 
 namespace game {
 
@@ -46,9 +46,8 @@ void ZelkaADSInitilization::InitializeAds() {
 
 void ZelkaADSInitilization::OnInitializationComplete() {
     engine::Log::info("Zelka Ads initialization complete.");
-    engine::SceneManager& scenes = engine::Engine::current().scenes();
-    if (auto* rewarded = scenes.find<ZelkaRewarded>()) rewarded->LoadAd();
-    if (auto* interstitial = scenes.find<ZelkaIntertisial>()) interstitial->LoadAd();
+    if (auto* rewarded = scenes().find<ZelkaRewarded>()) rewarded->LoadAd();
+    if (auto* interstitial = scenes().find<ZelkaIntertisial>()) interstitial->LoadAd();
 }
 
 void ZelkaADSInitilization::OnInitializationFailed(engine::ads::SecondaryInitializationError error,

@@ -1,11 +1,9 @@
 #include "ads/ZelkaRewarded.h"
 
 #include "ads/GoogleAdMobController.h"
-#include "ads/SecondaryPlacement.h"
-#include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/world/SceneManager.h"
 
 namespace game {
 
@@ -19,34 +17,14 @@ const engine::ClassTable<ZelkaRewarded> rewardedTable("ZelkaRewarded", [](auto& 
 });
 } // namespace
 
-void ZelkaRewarded::Awake() {
-    if (auto placement = SecondaryPlacement::forPlatform("Rewarded_Android", "Rewarded_iOS"))
-        _adUnitId = *placement;
-}
-
-void ZelkaRewarded::LoadAd() {
-    engine::Log::info("Loading Ad: " + _adUnitId);
-    load();
-}
-
-void ZelkaRewarded::load() {
-    if (engine::ads::AdNetworks::running())
-        engine::ads::AdNetworks::current().secondary().load(_adUnitId, *this);
-}
+ZelkaRewarded::ZelkaRewarded() : SecondaryPlacement("Rewarded_Android", "Rewarded_iOS") {}
 
 void ZelkaRewarded::ShowAd() {
-    if (engine::ads::AdNetworks::running())
-        engine::ads::AdNetworks::current().secondary().show(_adUnitId, *this);
+    show();
 }
 
 void ZelkaRewarded::onAdLoaded(const std::string& placementId) {
     engine::Log::info("Ad Loaded: " + placementId);
-}
-
-void ZelkaRewarded::onAdFailedToLoad(const std::string& placementId, engine::ads::SecondaryLoadError error,
-                                     const std::string& message) {
-    engine::Log::info("Error loading Ad Unit " + placementId + ": " +
-                      std::string(engine::ads::errorName(error)) + " - " + message);
 }
 
 void ZelkaRewarded::onShowStart(const std::string&) {
@@ -57,19 +35,13 @@ void ZelkaRewarded::onShowClick(const std::string&) {
     LoadAd();
 }
 
+// A skipped video grants nothing and is not reloaded.
 void ZelkaRewarded::onShowComplete(const std::string& placementId,
                                    engine::ads::SecondaryShowCompletionState state) {
     if (placementId != _adUnitId || state != engine::ads::SecondaryShowCompletionState::Completed) return;
     engine::Log::info("Zelka Ads Rewarded Ad Completed");
-    if (auto* controller = engine::Engine::current().scenes().find<GoogleAdMobController>())
-        controller->GivenRewardZelka();
+    if (auto* controller = scenes().find<GoogleAdMobController>()) controller->GivenRewardZelka();
     load();
-}
-
-void ZelkaRewarded::onShowFailure(const std::string& placementId, engine::ads::SecondaryShowError error,
-                                  const std::string& message) {
-    engine::Log::info("Error showing Ad Unit " + placementId + ": " +
-                      std::string(engine::ads::errorName(error)) + " - " + message);
 }
 
 } // namespace game

@@ -1,40 +1,27 @@
 #pragma once
 
-#include "engine/ads/SecondaryLoadListener.h"
-#include "engine/ads/SecondaryShowListener.h"
-#include "engine/scene/Behaviour.h"
+#include "ads/SecondaryPlacement.h"
 
 #include <string>
 
 namespace game {
 
-// The secondary network's rewarded video: loads its placement, shows it when the ad controller asks, and
-// hands a video watched to the end to the reward dispatch. Sits on the ad controller's object.
-class ZelkaRewarded : public engine::Behaviour,
-                      public engine::ads::SecondaryLoadListener,
-                      public engine::ads::SecondaryShowListener {
+// The secondary network's rewarded video: shown when the ad controller asks, it hands a video watched to the
+// end to the reward dispatch. The next video starts loading as soon as one starts playing.
+class ZelkaRewarded : public SecondaryPlacement {
 public:
     std::string _androidAdUnitId = "Rewarded_Android";
     std::string _iOSAdUnitId = "Rewarded_iOS";
-    std::string _adUnitId;
 
-    void Awake() override;
+    ZelkaRewarded();
 
-    void LoadAd();
     void ShowAd();
 
     void onAdLoaded(const std::string& placementId) override;
-    void onAdFailedToLoad(const std::string& placementId, engine::ads::SecondaryLoadError error,
-                          const std::string& message) override;
     void onShowStart(const std::string& placementId) override;
     void onShowClick(const std::string& placementId) override;
     void onShowComplete(const std::string& placementId,
                         engine::ads::SecondaryShowCompletionState state) override;
-    void onShowFailure(const std::string& placementId, engine::ads::SecondaryShowError error,
-                       const std::string& message) override;
-
-private:
-    void load();
 };
 
 } // namespace game

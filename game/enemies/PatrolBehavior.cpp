@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/world/SceneManager.h"
 #include "menu/Menu_S.h"
 
 namespace game {
@@ -16,17 +16,13 @@ void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
-Menu_S* menu() {
-    return engine::Engine::current().scenes().find<Menu_S>();
-}
-
 } // namespace
 
 void PatrolBehavior::Start() {
     delayAtPatrolPointMin = 0.0f;
     delayAtPatrolPointMax = 0.0f;
     patrolWalkSpeed = 2.0f;
-    mainCam = engine::Engine::current().scenes().findWithTag("MainCamera");
+    mainCam = scenes().findWithTag("MainCamera");
     patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
     patrolPointIndex = 0;
     timeToWaitBeforeNextMove = -1.0f;
@@ -102,7 +98,7 @@ void PatrolBehavior::OnclickSkip4Menu() {
     Menu_S::MenuItemCounter = Menu_S::kConnectingPanel;
     showMenuView();
     Menu_S::cnnctNetBarContr = 0;
-    if (Menu_S* controller = menu()) {
+    if (Menu_S* controller = scenes().find<Menu_S>()) {
         setActive(controller->child, false);
         if (controller->enemy && atSkipViewPoint)
             controller->enemy->transform().setPosition(atSkipViewPoint->transform().position());
@@ -118,7 +114,7 @@ void PatrolBehavior::OnclickSkip4Menu() {
 
 void PatrolBehavior::Setting_GUi_Up() {
     Menu_S::MenuItemCounter = 0;
-    if (Menu_S* controller = menu()) {
+    if (Menu_S* controller = scenes().find<Menu_S>()) {
         setActive(controller->skipBtnAtMenu, false);
         if (controller->GameMusic) controller->GameMusic->setEnabled(true);
     }

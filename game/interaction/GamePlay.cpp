@@ -1,10 +1,8 @@
 #include "interaction/GamePlay.h"
 
-#include "engine/world/Engine.h"
+#include "ProgressKeys.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
-
-#include <string>
 
 namespace game {
 
@@ -16,8 +14,7 @@ const engine::ClassTable<GamePlay> gamePlayTable("GamePlay", [](auto& t) {
 } // namespace
 
 void GamePlay::WatchVideoToGetFreeBatteryLife() {
-    engine::Prefs& prefs = engine::Engine::current().prefs();
-    prefs.setFloat("LightLife" + std::to_string(prefs.getInt("Lights")), 1.0f);
+    prefs().setFloat(keys::lightLife(prefs().getInt(keys::kLights)), 1.0f);
 }
 
 } // namespace game

@@ -1,10 +1,12 @@
 #include "menu/Levels.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
-#include "menu/ClassLink.h"
+#include "engine/world/SceneManager.h"
+#include "interaction/Events_Scripts.h"
+#include "interaction/FadeManager.h"
+#include "interaction/RayCastingObjects.h"
 #include "menu/Menu_S.h"
 
 namespace game {
@@ -15,60 +17,53 @@ constexpr std::size_t kIntroSound = 0;
 constexpr std::size_t kBackgroundMusic = 1;
 constexpr std::size_t kAfterRecoverySound = 5;
 
-// Found at each use rather than kept, so a class registered after the first use is still found.
-ClassLink events() {
-    return ClassLink("Events_Scripts");
-}
-ClassLink lookAt() {
-    return ClassLink("RayCastingObjects");
-}
-ClassLink fade() {
-    return ClassLink("FadeManager");
+// The set-up runs in scenes that may lack the other chapter classes (a chapter scene under construction, a
+// test scene): an element that is not there is left alone.
+template <class T> T* element(const std::vector<engine::Handle<T>>& table, std::size_t index) {
+    return index < table.size() ? table[index].get() : nullptr;
 }
 
 void setActive(engine::GameObject* object, bool active) {
     if (object) object->setActive(active);
 }
 
-void switchMusicSource(std::size_t index, bool on) {
-    if (engine::GameObject* holder = lookAt().element("allMusicSources", index))
-        if (auto* source = holder->getComponent<engine::AudioSource>()) source->setEnabled(on);
-}
-
 } // namespace
 
 void Levels::Start() {
-    engine::SceneManager& scenes = engine::Engine::current().scenes();
-    mainCamL2 = scenes.findWithTag("MainCamera");
-    skipBtnL2 = scenes.findWithTag("skipBtn");
-    player = scenes.findWithTag("Player");
+    mainCamL2 = scenes().findWithTag("MainCamera");
+    skipBtnL2 = scenes().findWithTag("skipBtn");
+    player = scenes().findWithTag("Player");
     for (std::size_t i = 0; i < lvls.size(); ++i)
         if (lvls[i]) lvls[i]->setActive(Menu_S::level_Selectr == int(i) + 1);
     if (Menu_S::level_Selectr == 2)
         setUpChapter2();
     else
-        events().setClassField("jailCounter", kChapter1JailDistance);
+        Events_Scripts::jailCounter = kChapter1JailDistance;
 }
 
 // No door offers a prompt until the chapter-2 progression tags them again.
 void Levels::setUpChapter2() {
-    events().setClassField("jailCounter", kJailPointOff);
+    Events_Scripts::jailCounter = kJailPointOff;
     doorOpnrCntr = 1;
-    for (engine::GameObject* door : lookAt().objects("all_Doors"))
-        if (door) door->setTag("Untagged");
+    if (auto* lookAt = scenes().find<RayCastingObjects>())
+        for (const auto& door : lookAt->all_Doors)
+            if (door) door->setTag("Untagged");
     invoke("TaggingBabyDoor", kBabyDoorDelaySeconds);
     OnclickL2_GuiOpen();
 }
 
 void Levels::TaggingBabyDoor() {
-    if (engine::GameObject* door = lookAt().element("all_Doors", kBabyDoor)) door->setTag("Door1");
+    if (auto* lookAt = scenes().find<RayCastingObjects>())
+        if (engine::GameObject* door = element(lookAt->all_Doors, kBabyDoor)) door->setTag("Door1");
 }
 
 void Levels::OnclickL2_GuiOpen() {
-    if (lookAt().classField("makeItFALSE") == 0)
-        setActive(events().element("Discriptions", kChapter2ObjectivePanel), true);
-    setActive(events().element("discOuter", 0), true);
-    fade().setClassField("fadeOut", 1);
+    if (auto* events = scenes().find<Events_Scripts>()) {
+        if (RayCastingObjects::makeItFALSE == 0)
+            setActive(element(events->Discriptions, kChapter2ObjectivePanel), true);
+        setActive(events->discOuter.get(), true);
+    }
+    FadeManager::fadeOut = 1;
     setActive(skipBtnL2.get(), false);
     switchMusicSource(kIntroSound, false);
     switchMusicSource(kBackgroundMusic, true);
@@ -80,8 +75,13 @@ void Levels::OnclickL2_GuiOpen() {
     invoke("Setting_GUi_Up", kControlsDelaySeconds);
 }
 
+void Levels::switchMusicSource(std::size_t index, bool on) {
+    if (auto* lookAt = scenes().find<RayCastingObjects>())
+        if (engine::AudioSource* source = element(lookAt->allMusicSources, index)) source->setEnabled(on);
+}
+
 void Levels::Setting_GUi_Up() {
-    lookAt().call("Gui_ON");
+    if (auto* lookAt = scenes().find<RayCastingObjects>()) lookAt->Gui_ON();
 }
 
 static const engine::ClassTable<Levels> levelsTable("Levels", [](auto& t) {

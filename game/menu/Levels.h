@@ -36,6 +36,7 @@ public:
 
 private:
     void setUpChapter2();
+    void switchMusicSource(std::size_t index, bool on);
 };
 
 } // namespace game

@@ -14,9 +14,17 @@
 
 namespace game {
 
+class GoogleAdMobController;
+
 // The main menu: first-run set-up of the stored settings, one panel at a time, the connecting and loading
 // bars, chapter buttons and loading, sound and music switches, the language list, the two one-time dialogs,
 // message pop-ups, the torch shop, coins and the enemy choice.
+//
+// Where its operations are:
+//   Menu_S.cpp            the hooks, the first-run set-up, the helpers every group shares, the class table
+//   Menu_S_Panels.cpp     panels, coins shown, the menu camera, sound and music, dialogs, languages, messages
+//   Menu_S_Loading.cpp    the connecting bar, chapter buttons, the loading bar and the scene it loads
+//   Menu_S_TorchShop.cpp  the torch shop and its camera, coins for a video, the enemy choice
 class Menu_S : public engine::Behaviour {
 public:
     static constexpr int kConnectingPanel = 7;
@@ -79,17 +87,24 @@ public:
     void Start() override;
     void Update() override;
 
-    // Menu buttons.
+    // Panels: menu buttons, sound and music, dialogs, languages.
     void OnclickMenuItem(int Value);
     void OnclickQuitApplication();
     void OnclickSoundOFF();
     void OnclickSoundON();
     void OnclickMusicOFF();
     void OnclickMusicON();
-    void Onclickloadscene(int lvl_value);
     void Onclick_RA_Dialogue_YES();
     void Onclick_RP_Dialogue_YES();
     void LanguageList(int playDir);
+
+    // Loading: the chapter buttons, then the loading bar's scheduled calls.
+    void Onclickloadscene(int lvl_value);
+    void OnclickNextScene();
+    void Onclick_UodatedLeves();
+    // Only ever scheduled by the menu itself; public because scheduled calls find methods by name.
+    void EnabingBrFillerCounter();
+    void ConnectingToInternet();
 
     // Torch shop and enemy choice.
     void NextTorch();
@@ -101,28 +116,30 @@ public:
     void WatchVideoToGetCoins();
     void Onclick_EnemySelection(int enmySlctCont);
 
-    // Reached through the loading bar's scheduled calls.
-    void OnclickNextScene();
-    void Onclick_UodatedLeves();
-    // Only ever scheduled by the menu itself; public because scheduled calls find methods by name.
-    void EnabingBrFillerCounter();
-    void ConnectingToInternet();
-
 private:
+    // Shared by every group.
+    static void setActive(const engine::Handle<engine::GameObject>& object, bool active);
+    // The ad controller survives scene loads, so it is looked up when it is needed.
+    GoogleAdMobController* adController() const;
+    void playButtonSound();
+    void initialiseFirstRun();
+
+    // Panels.
+    void showCurrentPanel();
+    void showCoins();
+    void lookAtWalker();
+    void hideAcceptedDialogs();
+    void setSoundFaces(bool soundOn);
+    void setMusicFaces(bool musicOn);
     engine::Routine OnOff_png(float delaySeconds, int show);
     engine::Routine SendMessage(int wichMsg);
 
-    void playButtonSound();
-    void setSoundFaces(bool soundOn);
-    void setMusicFaces(bool musicOn);
-    void initialiseFirstRun();
-    void showCoins();
+    // Loading.
     void fillConnectingBar();
-    void fillLoadingBar();
-    void lookAtWalker();
-    void showCurrentPanel();
-    void hideAcceptedDialogs();
     void refreshChapterButtons();
+    void fillLoadingBar();
+
+    // Torch shop.
     void moveTorchCamera();
     bool torchOwned(int torch) const;
 };

@@ -1,9 +1,9 @@
 #include "menu/SkipDemo.h"
 
-#include "engine/world/Engine.h"
+#include "ProgressKeys.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
-#include "menu/ProgressKeys.h"
+#include "engine/world/SceneManager.h"
 
 namespace game {
 namespace {
@@ -12,12 +12,12 @@ constexpr int kChapterScene = 1;
 
 // Written before anything plays, so a skipped or interrupted intro still counts as seen.
 void SkipDemo::Start() {
-    engine::Engine::current().prefs().setInt(keys::kIsDemo, 1);
+    prefs().setInt(keys::kIsDemo, 1);
     invoke("Skip_Demo", kIntroSeconds);
 }
 
 void SkipDemo::Skip_Demo() {
-    engine::Engine::current().scenes().loadScene(kChapterScene);
+    scenes().loadScene(kChapterScene);
 }
 
 static const engine::ClassTable<SkipDemo> skipDemoTable("SkipDemo", [](auto& t) {

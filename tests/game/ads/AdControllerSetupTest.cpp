@@ -22,7 +22,7 @@ TEST_F(AdControllerSetupTest, AReloadedMenuKeepsTheFirstControllerAndItsAds) {
     load("Menu");
     step(2);
 
-    EXPECT_EQ(GoogleAdMobController::Instance(), first);
+    EXPECT_EQ(GoogleAdMobController::Instance(scenes()), first);
     EXPECT_EQ(scenes().findAll<GoogleAdMobController>().size(), 1u);
     EXPECT_EQ(first->interstitialAd.get(), loaded);
     EXPECT_TRUE(first->interstitialAd->isLoaded());

@@ -29,22 +29,23 @@ std::vector<int> flagsNow() {
             game::Hints::hint_boolChp3};
 }
 
-void record(const std::string& name) {
-    grants.push_back({name, engine::Engine::current().prefs().getInt("Coins"), flagsNow()});
+// `probe` is the behaviour the grant reached: the coins are read from its world.
+void record(const std::string& name, const engine::Behaviour& probe) {
+    grants.push_back({name, probe.prefs().getInt("Coins"), flagsNow()});
 }
 
 struct HintsProbe : game::Hints {
-    void OnClick_Hints() override { record("OnClick_Hints"); }
-    void HintsChap3() override { record("HintsChap3"); }
+    void OnClick_Hints() override { record("OnClick_Hints", *this); }
+    void HintsChap3() override { record("HintsChap3", *this); }
 };
 struct ResumeProbe : game::ResumeAfterFailed {
-    void OnclickResumeAfterFailed() override { record("OnclickResumeAfterFailed"); }
+    void OnclickResumeAfterFailed() override { record("OnclickResumeAfterFailed", *this); }
 };
 struct GamePlayProbe : game::GamePlay {
-    void WatchVideoToGetFreeBatteryLife() override { record("WatchVideoToGetFreeBatteryLife"); }
+    void WatchVideoToGetFreeBatteryLife() override { record("WatchVideoToGetFreeBatteryLife", *this); }
 };
 struct DogAttackProbe : game::DogAttack {
-    void ReversGameAtJial() override { record("ReversGameAtJial"); }
+    void ReversGameAtJial() override { record("ReversGameAtJial", *this); }
 };
 
 void setEveryFlag() {

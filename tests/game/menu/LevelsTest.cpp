@@ -1,10 +1,10 @@
 #include "menu/Levels.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Handle.h"
-#include "menu/ClassLink.h"
+#include "interaction/Events_Scripts.h"
+#include "interaction/FadeManager.h"
+#include "interaction/RayCastingObjects.h"
 #include "menu/MenuTestScenes.h"
 #include "menu/Menu_S.h"
 
@@ -15,49 +15,6 @@ using game::Levels;
 using game::Menu_S;
 
 namespace {
-
-// Small stand-ins for the chapter scene's look-at hub, event panels and fade, holding just what the level
-// set-up touches. They are registered only in a build without the real classes.
-class DoorsAndSounds : public engine::Behaviour {
-public:
-    std::vector<engine::Handle<engine::GameObject>> all_Doors;
-    std::vector<engine::Handle<engine::AudioSource>> allMusicSources;
-    static inline int makeItFALSE = 0;
-    static inline int controlsShown = 0;
-    void Gui_ON() { ++controlsShown; }
-};
-
-class EventPanels : public engine::Behaviour {
-public:
-    static inline float jailCounter = 0.0f;
-    std::vector<engine::Handle<engine::GameObject>> Discriptions;
-    engine::Handle<engine::GameObject> discOuter;
-};
-
-class Fade : public engine::Behaviour {
-public:
-    static inline int fadeOut = 0;
-};
-
-void registerStandInsWhereMissing() {
-    auto& registry = engine::ClassRegistry::instance();
-    if (!registry.find("RayCastingObjects"))
-        static const engine::ClassTable<DoorsAndSounds> doors("RayCastingObjects", [](auto& t) {
-            t.field("all_Doors", &DoorsAndSounds::all_Doors);
-            t.field("allMusicSources", &DoorsAndSounds::allMusicSources);
-            t.classField("makeItFALSE", &DoorsAndSounds::makeItFALSE);
-            t.method("Gui_ON", &DoorsAndSounds::Gui_ON);
-        });
-    if (!registry.find("Events_Scripts"))
-        static const engine::ClassTable<EventPanels> events("Events_Scripts", [](auto& t) {
-            t.classField("jailCounter", &EventPanels::jailCounter);
-            t.field("Discriptions", &EventPanels::Discriptions);
-            t.field("discOuter", &EventPanels::discOuter);
-        });
-    if (!registry.find("FadeManager"))
-        static const engine::ClassTable<Fade> fade("FadeManager",
-                                                   [](auto& t) { t.classField("fadeOut", &Fade::fadeOut); });
-}
 
 std::string idList(int first, int count) {
     std::string list = "[";
@@ -97,18 +54,11 @@ std::string chapterScene() {
 
 class LevelsTest : public menu_testing::MenuSceneFixture {
 protected:
-    void SetUp() override {
-        registerStandInsWhereMissing();
-        DoorsAndSounds::controlsShown = 0;
-        writeScene("Levels", chapterScene());
-    }
+    void SetUp() override { writeScene("Levels", chapterScene()); }
     void startChapter(int chapter) {
         Menu_S::level_Selectr = chapter;
         load("Levels");
         step();
-    }
-    engine::Json classField(const char* className, const char* field) {
-        return game::ClassLink(className).classField(field);
     }
     bool sourceOn(int i) {
         return object("/Source" + std::to_string(i)).getComponent<engine::AudioSource>()->enabled();
@@ -120,7 +70,7 @@ TEST_F(LevelsTest, ChapterOneShowsItsLevelAndLeavesTheDoorsAlone) {
     startChapter(1);
     EXPECT_TRUE(object("/Level1").activeSelf());
     EXPECT_FALSE(object("/Level2").activeSelf());
-    EXPECT_FLOAT_EQ(classField("Events_Scripts", "jailCounter").get<float>(), 1.3f);
+    EXPECT_FLOAT_EQ(game::Events_Scripts::jailCounter, 1.3f);
     EXPECT_EQ(Levels::doorOpnrCntr, 0);
     EXPECT_EQ(object("/Door0").tag(), "Door1");
     EXPECT_TRUE(object("/SkipBtn").activeSelf());
@@ -134,14 +84,14 @@ TEST_F(LevelsTest, ChapterTwoLocksTheDoorsPlacesThePlayerAndOpensItsObjective) {
     startChapter(2);
     EXPECT_FALSE(object("/Level1").activeSelf());
     EXPECT_TRUE(object("/Level2").activeSelf());
-    EXPECT_FLOAT_EQ(classField("Events_Scripts", "jailCounter").get<float>(), -1.0f);
+    EXPECT_FLOAT_EQ(game::Events_Scripts::jailCounter, -1.0f);
     EXPECT_EQ(Levels::doorOpnrCntr, 1);
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(object("/Door" + std::to_string(i)).tag(), "Untagged") << i;
     EXPECT_TRUE(object("/Panel15").activeSelf());
     EXPECT_FALSE(object("/Panel14").activeSelf());
     EXPECT_TRUE(object("/DiscOuter").activeSelf());
-    EXPECT_EQ(classField("FadeManager", "fadeOut").get<int>(), 1);
+    EXPECT_EQ(game::FadeManager::fadeOut, 1);
     EXPECT_FALSE(object("/SkipBtn").activeSelf());
     EXPECT_FALSE(sourceOn(0));
     EXPECT_TRUE(sourceOn(1));
@@ -157,15 +107,12 @@ TEST_F(LevelsTest, ChapterTwoLocksTheDoorsPlacesThePlayerAndOpensItsObjective) {
     EXPECT_EQ(object("/Door13").tag(), "Door1");
     EXPECT_EQ(object("/Door12").tag(), "Untagged");
     EXPECT_FALSE(levels().isInvoking("Setting_GUi_Up"));
-    if (engine::ClassRegistry::instance().find(typeid(DoorsAndSounds))) {
-        EXPECT_EQ(DoorsAndSounds::controlsShown, 1);
-    }
 }
 
 TEST_F(LevelsTest, ChapterThreeKeepsTheObjectivePanelShut) {
     startChapter(2);
     object("/Panel15").setActive(false);
-    game::ClassLink("RayCastingObjects").setClassField("makeItFALSE", 1);
+    game::RayCastingObjects::makeItFALSE = 1;
     levels().OnclickL2_GuiOpen();
     EXPECT_FALSE(object("/Panel15").activeSelf());
     EXPECT_TRUE(object("/DiscOuter").activeSelf());

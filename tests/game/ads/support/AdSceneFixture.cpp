@@ -60,7 +60,7 @@ void AdSceneFixture::startMenu(engine::ads::TestAdSettings settings) {
 }
 
 game::GoogleAdMobController& AdSceneFixture::controller() {
-    game::GoogleAdMobController* found = game::GoogleAdMobController::Instance();
+    game::GoogleAdMobController* found = game::GoogleAdMobController::Instance(scenes());
     EXPECT_NE(found, nullptr);
     return *found;
 }

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Every key the game keeps in the stored settings. Indexed keys append the index as plain decimal text,
-// with no separator ("Chap2Unlock0", "LightLife3").
+// Every key the game keeps in the stored settings, for every subsystem that reads or writes one: a key is
+// written here once and nowhere else. Indexed keys append the index as plain decimal text, with no separator
+// ("Chap2Unlock0", "LightLife3").
 namespace game::keys {
 
 inline constexpr const char* kInitialization = "Initialization";
