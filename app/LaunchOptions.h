@@ -26,7 +26,7 @@ struct LaunchOptions {
     float renderScale = 0.5f; // windowed: the 3D view's share of the window's resolution
     engine::ads::TestAdSettings ads;
 
-    // Headless, or a console run without --console-window.
+    // Every run but a headless one and a console run without --console-window.
     bool opensWindow() const { return !headless && (console.empty() || consoleWindow); }
     // The ad networks' settings for this run. A console with no window steps the frames as fast as it reads
     // its commands, so there the networks follow the game's clock: `seconds 2` means two seconds of ads on

@@ -1,6 +1,7 @@
 // A console script run headless answers the same on any machine, however busy: the ad networks follow the
 // frames the script steps, not the wall clock.
 #include "support/GameProcess.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 

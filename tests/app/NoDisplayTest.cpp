@@ -1,6 +1,7 @@
 // A player starts the game on a machine with no display: SDL would fall back to a driver that draws
 // nowhere, and the game must say so in one line and stop instead of running unseen.
 #include "support/GameProcess.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -31,27 +30,11 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 } // namespace
 
-TempDir::TempDir(const std::string& prefix) {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 GameProcess::GameProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-    static std::atomic<int> counter{0};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hh-process-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir_);
     std::vector<std::string> argv{HH_GAME_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = environment;
-    const std::string out = (dir_ / "out").string(), err = (dir_ / "err").string();
+    const std::string out = (dir_.path() / "out").string(), err = (dir_.path() / "err").string();
     // Everything the child needs is prepared before the fork: after it, only async-signal-safe calls.
     std::vector<char*> argvPointers = pointers(argv), envpPointers = pointers(envp);
     pid_ = ::fork();
@@ -73,8 +56,6 @@ GameProcess::~GameProcess() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 ProcessResult GameProcess::finish(std::chrono::milliseconds limit) {
@@ -92,8 +73,8 @@ ProcessResult GameProcess::finish(std::chrono::milliseconds limit) {
         result.exitCode = WEXITSTATUS(status);
     }
     pid_ = -1;
-    result.out = readFile(dir_ / "out");
-    result.err = readFile(dir_ / "err");
+    result.out = readFile(dir_.path() / "out");
+    result.err = readFile(dir_.path() / "err");
     return result;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <sys/types.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace app_testing {
 
 struct ProcessResult {
-    int exitCode = -1; // -1 when it had to be killed
+    int exitCode = -1; // -1 when it ended by a signal, or was killed past its time
     std::string out;
     std::string err;
 };
@@ -31,21 +32,8 @@ public:
     static std::vector<std::string> inheritedEnvironment();
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_{"hh-process"};
     pid_t pid_ = -1;
-};
-
-// A fresh directory under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    explicit TempDir(const std::string& prefix);
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 } // namespace app_testing
