@@ -25,6 +25,11 @@ std::vector<std::string> sessionWithoutDisplay(const TempDir& runtime) {
     return environment;
 }
 
+void set(std::vector<std::string>& environment, const std::string& name, const std::string& value) {
+    std::erase_if(environment, [&](const std::string& entry) { return entry.rfind(name + "=", 0) == 0; });
+    environment.push_back(name + "=" + value);
+}
+
 TEST(NoDisplay, ThePlainStartSaysRunWithHeadlessInOneLineAndStops) {
     TempDir runtime("hh-no-display");
     GameProcess game({"--data-dir", runtime.path().string()}, sessionWithoutDisplay(runtime));
@@ -40,8 +45,9 @@ TEST(NoDisplay, TheOffscreenDriverStillDrawsWhenItIsAskedForByName) {
     TempDir runtime("hh-offscreen");
     std::vector<std::string> environment = sessionWithoutDisplay(runtime);
     // Mesa and dbus leak one-off allocations at exit, as in the render checks.
-    environment.insert(environment.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                           "ASAN_OPTIONS=detect_leaks=0"});
+    set(environment, "SDL_VIDEODRIVER", "offscreen");
+    set(environment, "SDL_AUDIODRIVER", "dummy");
+    set(environment, "ASAN_OPTIONS", "detect_leaks=0");
     const std::filesystem::path shot = runtime.path() / "menu.png";
     GameProcess game({"--data-dir", runtime.path().string(), "--frames", "3", "--width", "320", "--height", "180",
                       "--screenshot", shot.string(), "--log-level", "error"},
