@@ -59,5 +59,6 @@ void addAdOptions(CLI::App& app, TestAdSettings& settings) {
         [&settings](engine::ads::RuntimePlatform platform) { settings.platform = platform; },
         "Platform the game runs as: android, ios, desktop or windows-editor (default android)");
     app.add_flag_callback("--ad-deterministic", [&settings] { settings.deterministic = true; },
-                          "Ad networks follow the frame clock, so runs repeat exactly");
+                          "Ad networks follow the game's clock, so runs repeat exactly (a console run without "
+                          "a window always does)");
 }

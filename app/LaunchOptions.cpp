@@ -28,3 +28,9 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
         ->check(CLI::Range(0.1f, 1.0f));
     addAdOptions(app, options.ads);
 }
+
+engine::ads::TestAdSettings LaunchOptions::adSettings() const {
+    engine::ads::TestAdSettings settings = ads;
+    if (!console.empty() && !opensWindow()) settings.deterministic = true;
+    return settings;
+}

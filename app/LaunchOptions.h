@@ -25,6 +25,13 @@ struct LaunchOptions {
     int height = 720;
     float renderScale = 0.5f; // windowed: the 3D view's share of the window's resolution
     engine::ads::TestAdSettings ads;
+
+    // Every run but a headless one and a console run without --console-window.
+    bool opensWindow() const { return !headless && (console.empty() || consoleWindow); }
+    // The ad networks' settings for this run. A console with no window steps the frames as fast as it reads
+    // its commands, so there the networks follow the game's clock: `seconds 2` means two seconds of ads on
+    // any machine. Elsewhere they keep real time unless --ad-deterministic asks otherwise.
+    engine::ads::TestAdSettings adSettings() const;
 };
 
 void addLaunchOptions(CLI::App& app, LaunchOptions& options);

@@ -7,7 +7,7 @@
 
 void installPlatform(engine::Engine& engine, const LaunchOptions& options, bool windowed) {
     engine::installPlatformSystems(engine, windowed);
-    engine::installAdNetworks(engine, options.ads);
+    engine::installAdNetworks(engine, options.adSettings());
 }
 
 void installConsoleCommands(engine::Console& console, engine::Engine& engine) {

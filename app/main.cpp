@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
     // The window opens first, so that with no display the game stops before it loads anything.
     std::unique_ptr<WindowedGame> window;
-    if (!options.headless && (options.console.empty() || options.consoleWindow)) {
+    if (options.opensWindow()) {
         window = WindowedGame::open(WindowedSettings::from(options, scenesDir), error);
         if (!window) {
             std::cerr << "hushed-house: " << error << "\n";

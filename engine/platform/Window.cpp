@@ -2,7 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace engine::platform {
+namespace {
+
+// SDL falls back to a driver that shows nothing when it finds no display; only a driver someone chose by
+// name (SDL_VIDEODRIVER, as the render checks do) may draw without one.
+bool drawsNowhereUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || !*asked;
+}
+
+} // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -18,6 +32,12 @@ struct Window::Impl {
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    if (drawsNowhereUnasked()) {
+        error = std::string("no display to open a window on (SDL found only its ") +
+                SDL_GetCurrentVideoDriver() + " video driver); run with --headless";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();

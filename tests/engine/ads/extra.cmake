@@ -1,8 +1,3 @@
-# The ad options are registered by the app; their parsing is tested here with the settings they fill.
-target_sources(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/app/AdOptions.cpp)
-target_include_directories(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/app)
-target_link_libraries(engine_tests PRIVATE CLI11::CLI11)
-
 # The thread stress suite under the thread sanitizer, built from the ad networks' sources alone. Thread and
 # address sanitizers cannot share a binary, so it exists only in the thread-sanitizer build.
 if(HH_SANITIZE STREQUAL "thread")

@@ -18,14 +18,7 @@ protected:
 };
 
 TEST_F(NavSceneTest, LoadedSceneIsBakedAndItsAgentWalksAroundTheWall) {
-    write("Yard.json", R"({"objects": [
-      {"id": 1, "name": "Floor", "position": [0, -0.1, 0],
-       "components": [{"type": "BoxCollider", "size": [20, 0.2, 20]}]},
-      {"id": 2, "name": "Wall", "position": [0, 1.25, -2],
-       "components": [{"type": "BoxCollider", "size": [0.2, 2.5, 16]}]},
-      {"id": 3, "name": "Dog", "position": [-5, 0, 0],
-       "components": [{"type": "NavMeshAgent", "speed": 3, "stoppingDistance": 0.5, "baseOffset": 0.5}]}
-    ]})");
+    copyScene("nav/scenes/Yard.json");
     ASSERT_TRUE(engine_->scenes().loadSceneNow(0));
     ASSERT_NE(nav_->mesh(), nullptr);
 

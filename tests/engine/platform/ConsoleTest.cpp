@@ -12,10 +12,8 @@ class ConsoleTest : public testing_support::SceneFolderFixture {
 protected:
     ConsoleTest() : console(*engine_, 1.0f / 60.0f) {
         useFolder(R"(["Menu", "Levels"])");
-        write("Menu.json", R"x({"objects": [{"id": 1, "name": "House", "children": [
-            {"id": 2, "name": "Door 3", "tag": "Door", "components": [{"type": "Recorder", "label": "door"}]},
-            {"id": 3, "name": "Hidden", "active": false}]}]})x");
-        write("Levels.json", R"x({"objects": [{"id": 1, "name": "Level"}]})x");
+        copyScene("platform/scenes/Menu.json");
+        copyScene("platform/scenes/Levels.json");
         EXPECT_TRUE(engine_->scenes().loadSceneNow(0));
     }
     engine::Console console;

@@ -22,6 +22,11 @@ void SceneFolderFixture::write(const std::string& relative, const std::string& t
     std::ofstream(root_ / relative) << text;
 }
 
+void SceneFolderFixture::copyScene(const std::string& suiteFile) {
+    const std::filesystem::path file = std::filesystem::path(HH_SOURCE_DIR) / "tests" / "engine" / suiteFile;
+    std::filesystem::copy_file(file, root_ / file.filename(), std::filesystem::copy_options::overwrite_existing);
+}
+
 void SceneFolderFixture::useFolder(const std::string& scenesJsonArray) {
     write("build.json", "{\"scenes\": " + scenesJsonArray + ", \"layers\": {\"Enemy\": 9}}");
     engine::SceneFolder folder;

@@ -14,6 +14,9 @@ protected:
     ~SceneFolderFixture() override;
 
     void write(const std::string& relative, const std::string& text);
+    // Copies a scene file kept with the suites, such as "nav/scenes/Yard.json" (under tests/engine), into
+    // the folder under its own file name.
+    void copyScene(const std::string& suiteFile);
     // Writes build.json listing `scenes` and points the engine at the folder.
     void useFolder(const std::string& scenesJsonArray);
 

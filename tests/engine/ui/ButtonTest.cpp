@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/TouchDragField.h"

@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "UiFixture.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "support/NoRefs.h"
 

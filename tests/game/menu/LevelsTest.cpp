@@ -5,8 +5,8 @@
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
 #include "interaction/RayCastingObjects.h"
-#include "menu/MenuTestScenes.h"
 #include "menu/Menu_S.h"
+#include "menu/support/MenuSceneFixture.h"
 
 #include <string>
 #include <vector>
@@ -14,47 +14,9 @@
 using game::Levels;
 using game::Menu_S;
 
-namespace {
-
-std::string idList(int first, int count) {
-    std::string list = "[";
-    for (int i = 0; i < count; ++i)
-        list += (i ? ", " : "") + std::to_string(first + i);
-    return list + "]";
-}
-
-std::string chapterScene() {
-    std::string objects = R"([
-      {"id": 1, "name": "Player", "tag": "Player", "position": [0, 0, 0]},
-      {"id": 2, "name": "MainCamera", "tag": "MainCamera", "components": [{"type": "Camera", "enabled": false}]},
-      {"id": 3, "name": "SkipBtn", "tag": "skipBtn"},
-      {"id": 4, "name": "Level1"}, {"id": 5, "name": "Level2"},
-      {"id": 6, "name": "Start0", "position": [5, 0, 7]},
-      {"id": 7, "name": "Setup", "components": [{"type": "Levels", "lvls": [4, 5], "playPositions": [6]}]},
-      {"id": 8, "name": "House", "components": [{"type": "RayCastingObjects", "all_Doors": )" +
-                          idList(100, 15) + R"(, "allMusicSources": )" + idList(200, 7) + R"(}]},
-      {"id": 9, "name": "Events", "components": [{"type": "Events_Scripts", "Discriptions": )" +
-                          idList(300, 16) + R"(, "discOuter": 400}]},
-      {"id": 10, "name": "Fade", "components": [{"type": "FadeManager"}]},
-      {"id": 400, "name": "DiscOuter", "active": false})";
-    for (int i = 0; i < 15; ++i)
-        objects += R"(, {"id": )" + std::to_string(100 + i) + R"(, "name": "Door)" + std::to_string(i) +
-                   R"(", "tag": "Door1"})";
-    for (int i = 0; i < 7; ++i)
-        objects += R"(, {"id": )" + std::to_string(200 + i) + R"(, "name": "Source)" + std::to_string(i) +
-                   R"(", "components": [{"type": "AudioSource", "enabled": )" + (i == 0 ? "true" : "false") +
-                   "}]}";
-    for (int i = 0; i < 16; ++i)
-        objects += R"(, {"id": )" + std::to_string(300 + i) + R"(, "name": "Panel)" + std::to_string(i) +
-                   R"(", "active": false})";
-    return objects + "]";
-}
-
-} // namespace
-
 class LevelsTest : public menu_testing::MenuSceneFixture {
 protected:
-    void SetUp() override { writeScene("Levels", chapterScene()); }
+    void SetUp() override { useSceneFile("chapter/Levels.json"); }
     void startChapter(int chapter) {
         Menu_S::level_Selectr = chapter;
         load("Levels");

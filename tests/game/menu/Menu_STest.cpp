@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/MenuTestScenes.h"
+#include "menu/support/MenuSceneFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "menu/SkipDemo.h"
 
 #include "engine/store/Prefs.h"
-#include "menu/MenuTestScenes.h"
+#include "menu/support/MenuSceneFixture.h"
 
 class SkipDemoTest : public menu_testing::MenuSceneFixture {};
 

@@ -1,8 +1,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/MenuTestScenes.h"
 #include "menu/Menu_S.h"
+#include "menu/support/MenuSceneFixture.h"
 
 #include <glm/glm.hpp>
 #include <string>

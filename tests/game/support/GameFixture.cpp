@@ -6,7 +6,9 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 
+#include <atomic>
 #include <cmath>
+#include <unistd.h>
 
 namespace game_testing {
 
@@ -26,6 +28,23 @@ GameFixture::~GameFixture() {
 }
 
 std::filesystem::path GameFixture::shippedScenes() { return std::filesystem::path(HH_SOURCE_DIR) / "scenes"; }
+
+std::filesystem::path GameFixture::testScenes(const std::string& suite) {
+    return std::filesystem::path(HH_SOURCE_DIR) / "tests" / "game" / suite / "scenes";
+}
+
+void GameFixture::copySceneFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+std::filesystem::path GameFixture::uniqueTempFolder(const std::string& prefix) {
+    static std::atomic<int> counter{0};
+    return std::filesystem::temp_directory_path() /
+           (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
 
 void GameFixture::useScenes(const std::filesystem::path& folder) {
     engine::SceneFolder opened;

@@ -25,6 +25,12 @@ protected:
     // Points the engine at a scene folder (default: the shipped scenes/).
     void useScenes(const std::filesystem::path& folder);
     static std::filesystem::path shippedScenes();
+    // A folder of miniature scenes kept with a suite: tests/game/<suite>/scenes.
+    static std::filesystem::path testScenes(const std::string& suite);
+    // Copies the files of a scene folder (its subfolders hold variants, and stay behind) into `to`.
+    static void copySceneFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+    // A path under the temporary folder that no other test, in this process or another, uses.
+    static std::filesystem::path uniqueTempFolder(const std::string& prefix);
     void startAds(engine::ads::TestAdSettings settings = deterministicAds());
     static engine::ads::TestAdSettings deterministicAds();
 

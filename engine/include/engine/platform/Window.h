@@ -25,7 +25,8 @@ struct WindowSettings {
 class Window {
 public:
     // Nothing when there is no display or no GL 3.3 context; `error` is one line saying so (and, with no
-    // display, suggesting --headless).
+    // display, suggesting --headless). SDL's offscreen and dummy drivers count as no display unless
+    // SDL_VIDEODRIVER names them.
     static std::unique_ptr<Window> open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;

@@ -3,41 +3,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/world/SceneManager.h"
 
-#include <atomic>
 #include <fstream>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace game_testing {
 
-namespace {
-
-const char* kMenuScene = R"({"objects": [
-  {"id": 1, "name": "AdController", "components": [
-    {"type": "GoogleAdMobController", TEST_MODE, "delay_in_ADs": 2, "BannerPositionRec": "BottomRight",
-     "AdloadingScreen": "AdloadingScreen", "nointernetconnect": "nointernetconnect", "novideoload": "novideoload",
-     "rewardgivenob": "rewardgivenob", "reward_intob": "reward_intob",
-     "OnAdFailedToShowEvent": [{"target": 1, "method": "GoogleAdMobController.RequestAndLoadRewardedAd"}],
-     "OnUserEarnedRewardEvent": [{"target": 1, "method": "GoogleAdMobController.OnRewardVideoCompleted", "argument": 0}],
-     "OnAdClosedEvent": [{"target": 1, "method": "GoogleAdMobController.RequestAndLoadInterstitialAd"},
-                         {"target": 1, "method": "GoogleAdMobController.RequestAndLoadRewardedAd"}]},
-    {"type": "ZelkaADSInitilization"}, {"type": "ZelkaIntertisial"}, {"type": "ZelkaRewarded"}]},
-  {"id": 2, "name": "Main Camera", "tag": "MainCamera"}
-]})";
-
-const char* kLevelsScene = R"({"objects": [{"id": 1, "name": "Main Camera", "tag": "MainCamera"}]})";
-
-} // namespace
-
 AdSceneFixture::AdSceneFixture() {
-    static std::atomic<int> counter{0};
-    root_ = std::filesystem::temp_directory_path() /
-            ("hh-ad-scenes-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    root_ = uniqueTempFolder("hh-ad-scenes");
     std::filesystem::create_directories(root_);
     std::filesystem::copy(shippedScenes() / "prefabs", root_ / "prefabs",
                           std::filesystem::copy_options::recursive);
-    std::ofstream(root_ / "build.json") << R"({"scenes": ["Menu", "Levels"]})";
-    writeMenu(R"("Test": true)");
-    std::ofstream(root_ / "Levels.json") << kLevelsScene;
+    copySceneFiles(testScenes("ads"), root_);
     useScenes(root_);
 }
 
@@ -47,9 +23,13 @@ AdSceneFixture::~AdSceneFixture() {
 }
 
 void AdSceneFixture::writeMenu(const std::string& testFields) {
-    std::string scene = kMenuScene;
-    scene.replace(scene.find("TEST_MODE"), std::string("TEST_MODE").size(), testFields);
-    std::ofstream(root_ / "Menu.json") << scene;
+    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(std::ifstream(testScenes("ads") / "Menu.json"));
+    for (auto& component : scene["objects"][0]["components"])
+        if (component["type"] == "GoogleAdMobController") {
+            component.erase("Test");
+            component.update(nlohmann::ordered_json::parse("{" + testFields + "}"));
+        }
+    std::ofstream(root_ / "Menu.json") << scene.dump(2);
 }
 
 void AdSceneFixture::startMenu(engine::ads::TestAdSettings settings) {

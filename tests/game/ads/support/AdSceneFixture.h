@@ -11,15 +11,17 @@
 
 namespace game_testing {
 
-// A scene folder of its own: "Menu" holds the ad controller object as the menu scene places it (the
-// controller, the three secondary-network behaviours, the five message templates and the listeners of its
-// scene events), "Levels" is an empty chapter stand-in. The shipped message templates are used as they are.
+// A copy of the scene folder tests/game/ads/scenes: "Menu" holds the ad controller object as the menu scene
+// places it (the controller in test mode, the three secondary-network behaviours, the five message templates
+// and the listeners of its scene events), "Levels" is an empty chapter stand-in. The shipped message
+// templates are used as they are.
 class AdSceneFixture : public GameFixture {
 protected:
     AdSceneFixture();
     ~AdSceneFixture() override;
 
-    // Rewrites the menu with other test-mode fields of the controller, such as R"("Test": false)".
+    // Rewrites the menu with other test-mode fields of the controller in place of its "Test": true, such as
+    // R"("Test": false)".
     void writeMenu(const std::string& testFields);
     // Starts the ad networks and the menu, and runs until the networks have initialised and the first
     // ads have loaded.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace app_testing {
+
+struct ProcessResult {
+    int exitCode = -1; // -1 when it ended by a signal, or was killed past its time
+    std::string out;
+    std::string err;
+};
+
+// The game binary started with the given arguments and exactly the given environment, its standard output
+// and error kept in files of its own.
+class GameProcess {
+public:
+    GameProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Waits up to `limit` for the program to end, and kills it past that.
+    ProcessResult finish(std::chrono::milliseconds limit);
+
+    // This process's own environment, to pass on unchanged.
+    static std::vector<std::string> inheritedEnvironment();
+
+private:
+    TempDir dir_{"hh-process"};
+    pid_t pid_ = -1;
+};
+
+} // namespace app_testing
