@@ -67,6 +67,14 @@ std::pair<std::string, std::string> splitMember(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
+// A wrong value for a method of one plain argument is told by its kind alone; which argument of several was
+// wrong, or why a reference did not resolve, follows it.
+std::string detailOf(const MethodInfo& method, const std::string& error) {
+    const bool plain = method.arity() <= 1 && (method.arity() == 0 || std::string_view(method.argumentKinds[0]) !=
+                                                                          FieldCodec<Handle<GameObject>>::kind);
+    return plain ? std::string() : ": " + error;
+}
+
 // Rounded to what a reader of the answer needs, and without negative zeros.
 // Rounded in double: a float rounded to 4 places still prints as a long tail once widened.
 double tidy(double x, double scale = 1e4) { return std::round(x * scale) / scale + 0.0; }
@@ -277,16 +285,19 @@ void Console::addBuiltIns() {
         }
         answer["paths"] = paths;
     });
-    addCommand("call", "call PATH Class.Method [ARG]", [this](const Arguments& args, Answer& answer) {
-        expectCount(args, 2, 3, "call PATH Class.Method [ARG]");
+    addCommand("call", "call PATH Class.Method [ARG...]", [this](const Arguments& args, Answer& answer) {
+        if (args.size() < 2) throw CommandError("usage: call PATH Class.Method [ARG...]");
         auto [className, methodName] = splitMember(args[1]);
         Component& component = componentAt(args[0], className);
         const MethodInfo* method = component.classInfo()->findMethod(methodName);
         if (!method) throw CommandError(className + " has no method " + methodName);
-        Json argument;
-        if (!coerceArgument(method->arg, args.size() == 3 ? parseValue(args[2]) : Json(nullptr), argument))
-            throw CommandError(args[1] + " takes " + argKindName(method->arg));
-        method->call(component, argument);
+        Json arguments = nullptr;
+        if (args.size() == 3) arguments = parseValue(args[2]);
+        for (std::size_t i = 2; args.size() > 3 && i < args.size(); ++i) arguments.push_back(parseValue(args[i]));
+        PathResolver resolver(engine_.scenes());
+        std::string error;
+        if (!method->call(component, arguments, resolver, error))
+            throw CommandError(args[1] + " takes " + method->describeArguments() + detailOf(*method, error));
         (void)answer;
     });
     addCommand("log", "log [N]", [](const Arguments& args, Answer& answer) {

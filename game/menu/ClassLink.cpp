@@ -46,7 +46,7 @@ engine::Json ClassLink::classField(std::string_view field) const {
 void ClassLink::call(std::string_view method) const {
     const engine::MethodInfo* target = info_ ? info_->findMethod(method) : nullptr;
     engine::Component* receiver = instance();
-    if (target && receiver && target->arg == engine::ArgKind::None) target->call(*receiver, engine::Json());
+    if (target && receiver && target->withoutArguments) target->withoutArguments(*receiver);
 }
 
 std::vector<engine::GameObject*> ClassLink::objects(std::string_view field) const {
