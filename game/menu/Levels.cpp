@@ -56,7 +56,7 @@ void Levels::setUpChapter2() {
     doorOpnrCntr = 1;
     for (engine::GameObject* door : lookAt().objects("all_Doors"))
         if (door) door->setTag("Untagged");
-    invoke("TaggingBabyDoor", kBabyDoorDelaySeconds);
+    invoke(&Levels::TaggingBabyDoor, kBabyDoorDelaySeconds);
     OnclickL2_GuiOpen();
 }
 
@@ -77,7 +77,7 @@ void Levels::OnclickL2_GuiOpen() {
         if (auto* camera = mainCamL2->getComponent<engine::Camera>()) camera->setEnabled(true);
     if (player && !playPositions.empty() && playPositions[0])
         player->transform().setPosition(playPositions[0]->transform().position());
-    invoke("Setting_GUi_Up", kControlsDelaySeconds);
+    invoke(&Levels::Setting_GUi_Up, kControlsDelaySeconds);
 }
 
 void Levels::Setting_GUi_Up() {
