@@ -67,12 +67,12 @@ std::pair<std::string, std::string> splitMember(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-// A wrong value for a method of one plain argument is told by its kind alone; which argument of several was
-// wrong, or why a reference did not resolve, follows it.
-std::string detailOf(const MethodInfo& method, const std::string& error) {
-    const bool plain = method.arity() <= 1 && (method.arity() == 0 || std::string_view(method.argumentKinds[0]) !=
-                                                                          FieldCodec<Handle<GameObject>>::kind);
-    return plain ? std::string() : ": " + error;
+// A wrong value for a method of one plain argument is told by its kind; for a reference, or for a method of
+// several arguments, by the registry's message, which says which argument and why.
+std::string callError(const std::string& method, const MethodInfo& info, const std::string& error) {
+    const std::string_view reference = FieldCodec<Handle<GameObject>>::kind;
+    const bool plain = info.arity() == 0 || (info.arity() == 1 && info.argumentKinds[0] != reference);
+    return plain ? method + " takes " + info.describeArguments() : error;
 }
 
 // Rounded to what a reader of the answer needs, and without negative zeros.
@@ -293,11 +293,12 @@ void Console::addBuiltIns() {
         if (!method) throw CommandError(className + " has no method " + methodName);
         Json arguments = nullptr;
         if (args.size() == 3) arguments = parseValue(args[2]);
-        for (std::size_t i = 2; args.size() > 3 && i < args.size(); ++i) arguments.push_back(parseValue(args[i]));
+        for (std::size_t i = 2; args.size() > 3 && i < args.size(); ++i)
+            arguments.push_back(parseValue(args[i]));
         PathResolver resolver(engine_.scenes());
         std::string error;
         if (!method->call(component, arguments, resolver, error))
-            throw CommandError(args[1] + " takes " + method->describeArguments() + detailOf(*method, error));
+            throw CommandError(callError(args[1], *method, error));
         (void)answer;
     });
     addCommand("log", "log [N]", [](const Arguments& args, Answer& answer) {

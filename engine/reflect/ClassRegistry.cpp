@@ -3,10 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace engine {
 
@@ -14,7 +13,8 @@ namespace {
 
 // "an integer", "a reference": a codec's kind as a sentence names it.
 std::string withArticle(std::string_view kind) {
-    const bool vowel = !kind.empty() && std::string_view("aeiou").find(kind.front()) != std::string_view::npos;
+    const bool vowel =
+        !kind.empty() && std::string_view("aeiou").find(kind.front()) != std::string_view::npos;
     return (vowel ? "an " : "a ") + std::string(kind);
 }
 
@@ -25,7 +25,9 @@ std::string expectation(const char* kind, const std::string& codecError) {
     return withArticle(kind) + " (" + codecError + ")";
 }
 
-std::string shown(const Json& value) { return value.is_null() ? "none" : value.dump(); }
+std::string shown(const Json& value) {
+    return value.is_null() ? "none" : value.dump();
+}
 
 // Literal arguments written in code name no object.
 class NoReferences final : public RefResolver {
@@ -73,10 +75,11 @@ bool MethodInfo::bind(const Json& arguments, RefResolver& refs, BoundCall& out, 
     if (arity() == 1) {
         if (decode({&arguments}, refs, out, badArgument, why)) return true;
         std::string ignored;
-        if (arguments.is_array() && arguments.size() == 1 && decode({&arguments[0]}, refs, out, badArgument, ignored))
+        if (arguments.is_array() && arguments.size() == 1 &&
+            decode({&arguments[0]}, refs, out, badArgument, ignored))
             return true;
-        error = "the argument of " + qualifiedName() + " must be " + expectation(argumentKinds[0], why) + ", got " +
-                shown(arguments);
+        error = "the argument of " + qualifiedName() + " must be " + expectation(argumentKinds[0], why) +
+                ", got " + shown(arguments);
         return false;
     }
     if (!arguments.is_array() || arguments.size() != arity()) {
@@ -85,7 +88,8 @@ bool MethodInfo::bind(const Json& arguments, RefResolver& refs, BoundCall& out, 
         return false;
     }
     std::vector<const Json*> values;
-    for (const Json& value : arguments) values.push_back(&value);
+    for (const Json& value : arguments)
+        values.push_back(&value);
     if (decode(values, refs, out, badArgument, why)) return true;
     error = "argument " + std::to_string(badArgument + 1) + " of " + qualifiedName() + " must be " +
             expectation(argumentKinds[badArgument], why) + ", got " + shown(arguments[badArgument]);
@@ -185,13 +189,15 @@ ClassInfo* ClassRegistry::findUnlinked(std::type_index type) const {
 // Tables run in static initialisation, in an order the linker picks: a base is looked up only once the
 // registry is asked for a class, by which time every table has run.
 void ClassRegistry::linkBases() const {
-    for (; linked_ < classes_.size(); ++linked_) link(*classes_[linked_]);
+    for (; linked_ < classes_.size(); ++linked_)
+        link(*classes_[linked_]);
 }
 
 void ClassRegistry::link(ClassInfo& info) const {
     if (info.baseType == typeid(void) || info.base) return;
     ClassInfo* base = findUnlinked(info.baseType);
-    HH_ASSERT(base, "class " + info.name + " inherits " + readableName(info.baseType) + ", which is not registered");
+    HH_ASSERT(base, "class " + info.name + " inherits " + readableName(info.baseType) +
+                        ", which is not registered");
     if (!base) return;
     link(*base);
     info.base = base;

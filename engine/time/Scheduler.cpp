@@ -29,11 +29,13 @@ void Scheduler::invoke(Behaviour& target, const MethodInfo& method, float second
                                            method.qualifiedName() + " takes " + method.describeArguments());
     if (!method.withoutArguments) return;
     double now = Engine::current().time().time();
-    calls_.push_back({Handle<Behaviour>(target), &method, now + double(std::max(0.0f, seconds)), nextSequence_++});
+    calls_.push_back(
+        {Handle<Behaviour>(target), &method, now + double(std::max(0.0f, seconds)), nextSequence_++});
 }
 
 void Scheduler::cancel(const Behaviour& target, const MethodInfo& method) {
-    std::erase_if(calls_, [&](const Call& call) { return call.method == &method && call.target.get() == &target; });
+    std::erase_if(calls_,
+                  [&](const Call& call) { return call.method == &method && call.target.get() == &target; });
 }
 
 bool Scheduler::isPending(const Behaviour& target, const MethodInfo& method) const {

@@ -1,8 +1,7 @@
-#include "engine/scene/Behaviour.h"
-
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Engine.h"
@@ -34,7 +33,8 @@ void Behaviour::cancelInvoke(std::string_view method) { scheduler().cancel(*this
 bool Behaviour::isInvoking(std::string_view method) const { return scheduler().isPending(*this, method); }
 
 void Behaviour::invokeMember(const MemberKey& member, float seconds) {
-    if (const MethodInfo* method = registeredMethod(*this, member)) scheduler().invoke(*this, *method, seconds);
+    if (const MethodInfo* method = registeredMethod(*this, member))
+        scheduler().invoke(*this, *method, seconds);
 }
 
 void Behaviour::cancelInvokeMember(const MemberKey& member) {

@@ -91,21 +91,27 @@ private:
         std::string path;
     };
 
-    // The elements a class declares its array fields must hold, as the data left them.
+    // The elements a class declares its array fields must hold, as the data left them: one error per field,
+    // at its first element that falls short.
     void checkIndexedNeeds(const Component& component, const ClassInfo& info, const std::string& path) {
         for (const ClassInfo* c = &info; c; c = c->base)
-            for (const FieldInfo& field : c->fields)
+            for (const FieldInfo& field : c->fields) {
+                std::size_t firstIndex = 0;
+                std::string firstProblem;
                 for (const IndexedNeed& need : field.needs)
                     for (std::size_t index : need.indices) {
+                        if (!firstProblem.empty() && index >= firstIndex) continue;
                         std::string problem = indexedProblem(component, field, need, index);
                         if (problem.empty()) continue;
-                        fail(path, info.name + "." + field.name, problem);
-                        break;
+                        firstIndex = index;
+                        firstProblem = std::move(problem);
                     }
+                if (!firstProblem.empty()) fail(path, info.name + "." + field.name, firstProblem);
+            }
     }
 
-    static std::string indexedProblem(const Component& component, const FieldInfo& field, const IndexedNeed& need,
-                                      std::size_t index) {
+    static std::string indexedProblem(const Component& component, const FieldInfo& field,
+                                      const IndexedNeed& need, std::size_t index) {
         const std::string element = "element " + std::to_string(index);
         const std::size_t count = field.elementCount(component);
         if (index >= count)

@@ -35,6 +35,7 @@ using AssertHandler = void (*)(const AssertFailure&);
 // Installs `handler` and returns the one it replaces, so a test can put that back when it is done.
 AssertHandler setAssertHandler(AssertHandler handler);
 
-[[noreturn]] void assertionFailed(const char* condition, std::string_view message, const char* file, int line);
+[[noreturn]] void assertionFailed(const char* condition, std::string_view message, const char* file,
+                                  int line);
 
 } // namespace engine

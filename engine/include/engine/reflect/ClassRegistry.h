@@ -132,11 +132,13 @@ public:
     // Elements 0 to count - 1 must each refer to an object.
     FieldDeclaration& needs(std::size_t count) {
         std::vector<std::size_t> indices(count);
-        for (std::size_t i = 0; i < count; ++i) indices[i] = i;
+        for (std::size_t i = 0; i < count; ++i)
+            indices[i] = i;
         return add({std::move(indices), typeid(void)});
     }
     // These elements must each refer to an object, which carries `component` unless that is void.
-    FieldDeclaration& needsAt(std::initializer_list<std::size_t> indices, std::type_index component = typeid(void)) {
+    FieldDeclaration& needsAt(std::initializer_list<std::size_t> indices,
+                              std::type_index component = typeid(void)) {
         return add({std::vector<std::size_t>(indices), component});
     }
 
@@ -166,7 +168,8 @@ private:
 template <class T> class ClassTable {
 public:
     template <class Setup>
-    ClassTable(const char* name, Setup setup) : ClassTable(ClassRegistry::instance(), name, std::move(setup)) {}
+    ClassTable(const char* name, Setup setup)
+        : ClassTable(ClassRegistry::instance(), name, std::move(setup)) {}
 
     // Into a registry of its own (tests of the registry itself).
     template <class Setup> ClassTable(ClassRegistry& registry, const char* name, Setup setup) {
@@ -186,20 +189,23 @@ public:
         return *this;
     }
     template <class Base> ClassTable& inherits() {
-        static_assert(std::is_base_of_v<Base, T>, "inherits<Base>() names a class this one does not derive from");
+        static_assert(std::is_base_of_v<Base, T>,
+                      "inherits<Base>() names a class this one does not derive from");
         info_->baseType = typeid(Base);
         return *this;
     }
 
     template <class C, class M> FieldDeclaration<M> field(const char* name, M C::*member) {
-        FieldInfo info{name, FieldCodec<M>::kind,
-                       [member](Component& c, const Json& v, RefResolver& r, std::string& e) {
-                           return FieldCodec<M>::read(static_cast<T&>(c).*member, v, r, e);
-                       },
-                       [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); },
-                       {},
-                       {},
-                       {}};
+        FieldInfo info{
+            name,
+            FieldCodec<M>::kind,
+            [member](Component& c, const Json& v, RefResolver& r, std::string& e) {
+                return FieldCodec<M>::read(static_cast<T&>(c).*member, v, r, e);
+            },
+            [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); },
+            {},
+            {},
+            {}};
         describeElements<C, M>(info, member);
         info_->fields.push_back(std::move(info));
         return FieldDeclaration<M>(*info_, info_->fields.size() - 1);
@@ -209,7 +215,8 @@ public:
     template <class V, class C, class R>
     ClassTable& property(const char* name, R (C::*getter)() const, void (C::*setter)(V)) {
         using Value = std::decay_t<V>;
-        info_->fields.push_back({name, FieldCodec<Value>::kind,
+        info_->fields.push_back({name,
+                                 FieldCodec<Value>::kind,
                                  [setter](Component& c, const Json& v, RefResolver& r, std::string& e) {
                                      Value value{};
                                      if (!FieldCodec<Value>::read(value, v, r, e)) return false;
@@ -256,7 +263,8 @@ private:
             return decodeCall<std::decay_t<A>...>(fn, values, refs, out, badArgument, error,
                                                   std::index_sequence_for<A...>{});
         };
-        if constexpr (sizeof...(A) == 0) method.withoutArguments = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+        if constexpr (sizeof...(A) == 0)
+            method.withoutArguments = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         info_->methods.push_back(std::move(method));
         return *this;
     }
@@ -279,13 +287,17 @@ private:
 
     template <class C, class M> static void describeElements(FieldInfo& info, M C::*member) {
         if constexpr (IsVector<M>::value) {
-            info.elementCount = [member](const Component& c) { return (static_cast<const T&>(c).*member).size(); };
+            info.elementCount = [member](const Component& c) {
+                return (static_cast<const T&>(c).*member).size();
+            };
             using Element = typename M::value_type;
             if constexpr (IsHandle<Element>::value)
                 info.elementObject = [member](const Component& c, std::size_t i) -> GameObject* {
                     auto* target = (static_cast<const T&>(c).*member)[i].get();
-                    if constexpr (std::is_same_v<Element, Handle<GameObject>>) return target;
-                    else return target ? &target->gameObject() : nullptr;
+                    if constexpr (std::is_same_v<Element, Handle<GameObject>>)
+                        return target;
+                    else
+                        return target ? &target->gameObject() : nullptr;
                 };
         }
     }

@@ -54,7 +54,9 @@ public:
     // Drops every pending call of that method (used only where the game asks for a cancel).
     template <class C> void cancelInvoke(void (C::*method)()) { cancelInvokeMember(MemberKey::of(method)); }
     void cancelInvoke(std::string_view method);
-    template <class C> bool isInvoking(void (C::*method)()) const { return isInvokingMember(MemberKey::of(method)); }
+    template <class C> bool isInvoking(void (C::*method)()) const {
+        return isInvokingMember(MemberKey::of(method));
+    }
     bool isInvoking(std::string_view method) const;
 
     // Runs the routine at once up to its first wait; it stops when the object is deactivated or destroyed.

@@ -42,8 +42,8 @@ private:
     bool checkTarget(std::string& error) const;
 
     Handle<GameObject> target_;
-    std::string method_; // "Class.Method"
-    Json argument_;      // as written; null when the method takes none
+    std::string method_;               // "Class.Method"
+    Json argument_;                    // as written; null when the method takes none
     const ClassInfo* class_ = nullptr; // null for the object's own SetActive
     std::function<void(Component&)> call_;
     bool activate_ = false;
