@@ -68,6 +68,14 @@ std::pair<std::string, std::string> splitMember(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
+// A wrong value for a method of one plain argument is told by its kind; for a reference, or for a method of
+// several arguments, by the registry's message, which says which argument and why.
+std::string callError(const std::string& method, const MethodInfo& info, const std::string& error) {
+    const std::string_view reference = FieldCodec<Handle<GameObject>>::kind;
+    const bool plain = info.arity() == 0 || (info.arity() == 1 && info.argumentKinds[0] != reference);
+    return plain ? method + " takes " + info.describeArguments() : error;
+}
+
 // Rounded to what a reader of the answer needs, and without negative zeros.
 // Rounded in double: a float rounded to 4 places still prints as a long tail once widened.
 double tidy(double x, double scale = 1e4) { return std::round(x * scale) / scale + 0.0; }
@@ -278,16 +286,20 @@ void Console::addBuiltIns() {
         }
         answer["paths"] = paths;
     });
-    addCommand("call", "call PATH Class.Method [ARG]", [this](const Arguments& args, Answer& answer) {
-        expectCount(args, 2, 3, "call PATH Class.Method [ARG]");
+    addCommand("call", "call PATH Class.Method [ARG...]", [this](const Arguments& args, Answer& answer) {
+        if (args.size() < 2) throw CommandError("usage: call PATH Class.Method [ARG...]");
         auto [className, methodName] = splitMember(args[1]);
         Component& component = componentAt(args[0], className);
         const MethodInfo* method = component.classInfo()->findMethod(methodName);
         if (!method) throw CommandError(className + " has no method " + methodName);
-        Json argument;
-        if (!coerceArgument(method->arg, args.size() == 3 ? parseValue(args[2]) : Json(nullptr), argument))
-            throw CommandError(args[1] + " takes " + argKindName(method->arg));
-        method->call(component, argument);
+        Json arguments = nullptr;
+        if (args.size() == 3) arguments = parseValue(args[2]);
+        for (std::size_t i = 2; args.size() > 3 && i < args.size(); ++i)
+            arguments.push_back(parseValue(args[i]));
+        PathResolver resolver(engine_.scenes());
+        std::string error;
+        if (!method->call(component, arguments, resolver, error))
+            throw CommandError(callError(args[1], *method, error));
         (void)answer;
     });
     addCommand("log", "log [N]", [](const Arguments& args, Answer& answer) {

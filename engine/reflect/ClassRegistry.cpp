@@ -1,12 +1,116 @@
 #include "engine/reflect/ClassRegistry.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace engine {
+
+namespace {
+
+// "an integer", "a reference": a codec's kind as a sentence names it.
+std::string withArticle(std::string_view kind) {
+    const bool vowel =
+        !kind.empty() && std::string_view("aeiou").find(kind.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(kind);
+}
+
+// What an argument must be: the codec's own words where it says what it expected, else its kind and why.
+std::string expectation(const char* kind, const std::string& codecError) {
+    constexpr std::string_view kExpected = "expected ";
+    if (codecError.starts_with(kExpected)) return codecError.substr(kExpected.size());
+    return withArticle(kind) + " (" + codecError + ")";
+}
+
+std::string shown(const Json& value) {
+    return value.is_null() ? "none" : value.dump();
+}
+
+// Literal arguments written in code name no object.
+class NoReferences final : public RefResolver {
+public:
+    GameObject* object(const Json&, std::string& error) override {
+        error = "a call made in code cannot name an object by data";
+        return nullptr;
+    }
+    std::shared_ptr<const Prefab> prefab(const std::string&, std::string& error) override {
+        error = "a call made in code cannot name a prefab by data";
+        return nullptr;
+    }
+};
+
+std::string readableName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+} // namespace
+
+std::string MethodInfo::describeArguments() const {
+    if (argumentKinds.empty()) return "no argument";
+    std::string out;
+    for (std::size_t i = 0; i < argumentKinds.size(); ++i) {
+        if (i > 0) out += i + 1 == argumentKinds.size() ? " and " : ", ";
+        out += withArticle(argumentKinds[i]);
+    }
+    return out;
+}
+
+bool MethodInfo::bind(const Json& arguments, RefResolver& refs, BoundCall& out, std::string& error) const {
+    std::size_t badArgument = 0;
+    std::string why;
+    if (arity() == 0) {
+        if (!arguments.is_null() && arguments != Json::array()) {
+            error = "method " + qualifiedName() + " takes no argument";
+            return false;
+        }
+        out = withoutArguments;
+        return true;
+    }
+    if (arity() == 1) {
+        if (decode({&arguments}, refs, out, badArgument, why)) return true;
+        std::string ignored;
+        if (arguments.is_array() && arguments.size() == 1 &&
+            decode({&arguments[0]}, refs, out, badArgument, ignored))
+            return true;
+        error = "the argument of " + qualifiedName() + " must be " + expectation(argumentKinds[0], why) +
+                ", got " + shown(arguments);
+        return false;
+    }
+    if (!arguments.is_array() || arguments.size() != arity()) {
+        error = qualifiedName() + " takes " + std::to_string(arity()) + " arguments (" + describeArguments() +
+                "), got " + shown(arguments);
+        return false;
+    }
+    std::vector<const Json*> values;
+    for (const Json& value : arguments)
+        values.push_back(&value);
+    if (decode(values, refs, out, badArgument, why)) return true;
+    error = "argument " + std::to_string(badArgument + 1) + " of " + qualifiedName() + " must be " +
+            expectation(argumentKinds[badArgument], why) + ", got " + shown(arguments[badArgument]);
+    return false;
+}
+
+bool MethodInfo::call(Component& target, const Json& arguments, RefResolver& refs, std::string& error) const {
+    BoundCall bound;
+    if (!bind(arguments, refs, bound, error)) return false;
+    bound(target);
+    return true;
+}
+
+void MethodInfo::call(Component& target, const Json& arguments) const {
+    NoReferences noReferences;
+    std::string error;
+    const bool called = call(target, arguments, noReferences, error);
+    HH_ASSERT(called, error);
+    if (!called) Log::error(error);
+}
 
 const FieldInfo* ClassInfo::findField(std::string_view fieldName) const {
     for (const ClassInfo* c = this; c; c = c->base)
@@ -16,9 +120,17 @@ const FieldInfo* ClassInfo::findField(std::string_view fieldName) const {
 }
 
 const MethodInfo* ClassInfo::findMethod(std::string_view methodName) const {
+    const std::uint64_t hash = hashName(methodName);
     for (const ClassInfo* c = this; c; c = c->base)
         for (const MethodInfo& method : c->methods)
-            if (method.name == methodName) return &method;
+            if (method.nameHash == hash && method.name == methodName) return &method;
+    return nullptr;
+}
+
+const MethodInfo* ClassInfo::findMethod(const MemberKey& member) const {
+    for (const ClassInfo* c = this; c; c = c->base)
+        for (const MethodInfo& method : c->methods)
+            if (method.member == member) return &method;
     return nullptr;
 }
 
@@ -56,23 +168,27 @@ ClassRegistry& ClassRegistry::instance() {
 }
 
 void ClassRegistry::add(std::unique_ptr<ClassInfo> info) {
-    HH_ASSERT(!find(info->name), "two classes registered under one name");
+    // No look-up through find() here: that links bases, and tables are still running.
+    const bool taken = std::any_of(classes_.begin(), classes_.end(),
+                                   [&](const auto& other) { return other->name == info->name; });
+    HH_ASSERT(!taken, "two classes registered under the name " + info->name);
     classes_.push_back(std::move(info));
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
+    linkBases();
     for (const auto& info : classes_)
         if (info->name == name) return info.get();
     return nullptr;
 }
 
 const ClassInfo* ClassRegistry::find(std::type_index type) const {
-    for (const auto& info : classes_)
-        if (info->type == type) return info.get();
-    return nullptr;
+    linkBases();
+    return findUnlinked(type);
 }
 
 std::vector<const ClassInfo*> ClassRegistry::all() const {
+    linkBases();
     std::vector<const ClassInfo*> out;
     for (const auto& info : classes_) out.push_back(info.get());
     return out;
@@ -82,42 +198,28 @@ void ClassRegistry::resetAllStatics() const {
     for (const auto& info : classes_) info->resetStatics();
 }
 
-bool coerceArgument(ArgKind kind, const Json& value, Json& out) {
-    switch (kind) {
-    case ArgKind::None: out = nullptr; return value.is_null();
-    case ArgKind::Int:
-        if (value.is_number_integer()) out = value;
-        else if (value.is_number_float() && std::floor(value.get<double>()) == value.get<double>())
-            out = int(value.get<double>());
-        else return false;
-        return true;
-    case ArgKind::Float:
-        if (!value.is_number()) return false;
-        out = value.get<float>();
-        return true;
-    case ArgKind::String:
-        if (!value.is_string()) return false;
-        out = value;
-        return true;
-    case ArgKind::Bool:
-        if (value.is_boolean()) out = value;
-        else if (value.is_number_integer() && (value.get<int>() == 0 || value.get<int>() == 1))
-            out = value.get<int>() == 1;
-        else return false;
-        return true;
-    }
-    return false;
+ClassInfo* ClassRegistry::findUnlinked(std::type_index type) const {
+    for (const auto& info : classes_)
+        if (info->type == type) return info.get();
+    return nullptr;
 }
 
-const char* argKindName(ArgKind kind) {
-    switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Int: return "an integer";
-    case ArgKind::Float: return "a number";
-    case ArgKind::String: return "a string";
-    case ArgKind::Bool: return "true or false";
-    }
-    return "?";
+// Tables run in static initialisation, in an order the linker picks: a base is looked up only once the
+// registry is asked for a class, by which time every table has run.
+void ClassRegistry::linkBases() const {
+    for (; linked_ < classes_.size(); ++linked_)
+        link(*classes_[linked_]);
+}
+
+void ClassRegistry::link(ClassInfo& info) const {
+    if (info.baseType == typeid(void) || info.base) return;
+    ClassInfo* base = findUnlinked(info.baseType);
+    HH_ASSERT(base, "class " + info.name + " inherits " + readableName(info.baseType) +
+                        ", which is not registered");
+    if (!base) return;
+    link(*base);
+    info.base = base;
+    if (info.executionOrder == 0) info.executionOrder = base->executionOrder;
 }
 
 Json FieldCodec<std::shared_ptr<const Prefab>>::write(const std::shared_ptr<const Prefab>& v) {

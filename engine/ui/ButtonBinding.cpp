@@ -10,30 +10,51 @@ namespace {
 constexpr std::string_view kObjectClass = "GameObject";
 constexpr std::string_view kSetActive = "SetActive";
 
-// What a "Class.Method" name leads to: a registered method, or the object's own SetActive.
-struct MethodTarget {
-    const ClassInfo* classInfo = nullptr;
-    const MethodInfo* method = nullptr;
-
-    bool isSetActive() const { return classInfo == nullptr; }
-    ArgKind argument() const { return method ? method->arg : ArgKind::Bool; }
+// A binding made in code carries a literal argument.
+class NoReferences final : public RefResolver {
+public:
+    GameObject* object(const Json&, std::string& error) override {
+        error = "a binding made in code cannot name an object by data";
+        return nullptr;
+    }
+    std::shared_ptr<const Prefab> prefab(const std::string&, std::string& error) override {
+        error = "a binding made in code cannot name a prefab by data";
+        return nullptr;
+    }
 };
 
-bool findMethod(std::string_view qualified, MethodTarget& out, std::string& error) {
+} // namespace
+
+ButtonBinding::ButtonBinding(Handle<GameObject> target, std::string method, Json argument)
+    : target_(target), method_(std::move(method)), argument_(std::move(argument)) {
+    NoReferences noReferences;
+    std::string error;
+    if (!resolve(noReferences, error)) unresolved_ = error;
+}
+
+bool ButtonBinding::resolve(RefResolver& refs, std::string& error) {
+    const std::string_view qualified = method_;
     const auto dot = qualified.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == qualified.size()) {
-        error = "method \"" + std::string(qualified) + "\" is not written as \"Class.Method\"";
+        error = "method \"" + method_ + "\" is not written as \"Class.Method\"";
         return false;
     }
     const std::string_view className = qualified.substr(0, dot);
     const std::string_view methodName = qualified.substr(dot + 1);
     if (className == kObjectClass) {
-        if (methodName == kSetActive) {
-            out = {};
-            return true;
+        if (methodName != kSetActive) {
+            error = "GameObject has no method \"" + std::string(methodName) + "\" (only SetActive)";
+            return false;
         }
-        error = "GameObject has no method \"" + std::string(methodName) + "\" (only SetActive)";
-        return false;
+        std::string why;
+        if (!FieldCodec<bool>::read(activate_, argument_, refs, why)) {
+            error = "the argument of GameObject.SetActive must be true or false, got " +
+                    (argument_.is_null() ? std::string("none") : argument_.dump());
+            return false;
+        }
+        class_ = nullptr;
+        unresolved_.clear();
+        return true;
     }
     const ClassInfo* info = ClassRegistry::instance().find(className);
     if (!info) {
@@ -45,68 +66,41 @@ bool findMethod(std::string_view qualified, MethodTarget& out, std::string& erro
         error = "class " + std::string(className) + " has no method \"" + std::string(methodName) + "\"";
         return false;
     }
-    out = {info, method};
+    if (!method->bind(argument_, refs, call_, error)) return false;
+    class_ = info;
+    unresolved_.clear();
     return true;
-}
-
-bool convertArgument(const std::string& method, ArgKind kind, const Json& value, Json& out,
-                     std::string& error) {
-    if (kind == ArgKind::None) {
-        if (!value.is_null()) {
-            error = "method " + method + " takes no argument";
-            return false;
-        }
-        out = nullptr;
-        return true;
-    }
-    if (!coerceArgument(kind, value, out)) {
-        error = "the argument of " + method + " must be " + argKindName(kind) + ", got " +
-                (value.is_null() ? std::string("none") : value.dump());
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool ButtonBinding::check(const std::string& method, const Json& value, Json& argumentOut,
-                          std::string& error) {
-    MethodTarget target;
-    if (!findMethod(method, target, error)) return false;
-    return convertArgument(method, target.argument(), value, argumentOut, error);
 }
 
 bool ButtonBinding::checkTarget(std::string& error) const {
-    MethodTarget found;
-    if (!findMethod(method, found, error)) return false;
-    const GameObject* object = target.get();
-    if (object && !found.isSetActive() && !found.classInfo->componentOf(*object)) {
-        error = "object " + object->path() + " has no " + found.classInfo->name + " component";
+    const GameObject* object = target_.get();
+    if (object && class_ && !class_->componentOf(*object)) {
+        error = "object " + object->path() + " has no " + class_->name + " component";
         return false;
     }
     return true;
 }
 
 bool ButtonBinding::invoke(std::string& error) const {
-    GameObject* object = target.get();
+    GameObject* object = target_.get();
     if (!object) {
         error = "its target object is gone";
         return false;
     }
-    MethodTarget found;
-    if (!findMethod(method, found, error)) return false;
-    Json value;
-    if (!convertArgument(method, found.argument(), argument, value, error)) return false;
-    if (found.isSetActive()) {
-        object->setActive(value.get<bool>());
-        return true;
-    }
-    Component* component = found.classInfo->componentOf(*object);
-    if (!component) {
-        error = "object " + object->path() + " has no " + found.classInfo->name + " component";
+    if (!unresolved_.empty()) {
+        error = unresolved_;
         return false;
     }
-    found.method->call(*component, value);
+    if (!class_) {
+        object->setActive(activate_);
+        return true;
+    }
+    Component* component = class_->componentOf(*object);
+    if (!component) {
+        error = "object " + object->path() + " has no " + class_->name + " component";
+        return false;
+    }
+    call_(*component);
     return true;
 }
 
@@ -133,12 +127,11 @@ bool FieldCodec<ButtonBinding>::read(ButtonBinding& out, const Json& v, RefResol
         return false;
     }
     ButtonBinding binding;
-    binding.method = method->get<std::string>();
+    binding.method_ = method->get<std::string>();
     const auto argument = v.find("argument");
-    if (!ButtonBinding::check(binding.method, argument == v.end() ? Json() : *argument, binding.argument,
-                              error))
-        return false;
-    if (!FieldCodec<Handle<GameObject>>::read(binding.target, *target, resolver, error)) {
+    if (argument != v.end()) binding.argument_ = *argument;
+    if (!binding.resolve(resolver, error)) return false;
+    if (!FieldCodec<Handle<GameObject>>::read(binding.target_, *target, resolver, error)) {
         error = "\"target\": " + error;
         return false;
     }
@@ -148,8 +141,8 @@ bool FieldCodec<ButtonBinding>::read(ButtonBinding& out, const Json& v, RefResol
 }
 
 Json FieldCodec<ButtonBinding>::write(const ButtonBinding& v) {
-    Json out = {{"target", FieldCodec<Handle<GameObject>>::write(v.target)}, {"method", v.method}};
-    if (!v.argument.is_null()) out["argument"] = v.argument;
+    Json out = {{"target", FieldCodec<Handle<GameObject>>::write(v.target())}, {"method", v.method()}};
+    if (!v.argument().is_null()) out["argument"] = v.argument();
     return out;
 }
 

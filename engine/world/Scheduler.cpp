@@ -14,34 +14,53 @@ namespace {
 // Sums of 1/60 do not land exactly on whole seconds: a call due at 1.0 must fire on the 60th frame.
 constexpr double kTimeTolerance = 1e-6;
 
+const MethodInfo* methodNamed(const Behaviour& target, std::string_view method) {
+    const ClassInfo* info = target.classInfo();
+    return info ? info->findMethod(method) : nullptr;
+}
+
 } // namespace
 
 Scheduler::Scheduler(const Time& time) : time_(time) {}
 Scheduler::~Scheduler() = default;
 
+void Scheduler::invoke(Behaviour& target, const MethodInfo& method, float seconds) {
+    HH_ASSERT(method.withoutArguments, "a scheduled call must name a method without argument: " +
+                                           method.qualifiedName() + " takes " + method.describeArguments());
+    if (!method.withoutArguments) return;
+    double now = time_.time();
+    calls_.push_back(
+        {Handle<Behaviour>(target), &method, now + double(std::max(0.0f, seconds)), nextSequence_++});
+}
+
+void Scheduler::cancel(const Behaviour& target, const MethodInfo& method) {
+    std::erase_if(calls_,
+                  [&](const Call& call) { return call.method == &method && call.target.get() == &target; });
+}
+
+bool Scheduler::isPending(const Behaviour& target, const MethodInfo& method) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) {
+        return call.method == &method && call.target.get() == &target;
+    });
+}
+
 void Scheduler::invoke(Behaviour& target, std::string_view method, float seconds) {
-    const ClassInfo* info = target.classInfo();
-    const MethodInfo* found = info ? info->findMethod(method) : nullptr;
+    const MethodInfo* found = methodNamed(target, method);
     HH_ASSERT(found, "a scheduled call names a method that its class table does not list");
-    HH_ASSERT(!found || found->arg == ArgKind::None, "a scheduled call must name a method without argument");
     if (!found) {
         Log::error("scheduled call of unknown method " + std::string(method));
         return;
     }
-    double now = time_.time();
-    calls_.push_back({Handle<Behaviour>(target), found, now + double(std::max(0.0f, seconds)), nextSequence_++});
+    invoke(target, *found, seconds);
 }
 
 void Scheduler::cancel(const Behaviour& target, std::string_view method) {
-    std::erase_if(calls_, [&](const Call& call) {
-        return call.target.get() == &target && call.method->name == method;
-    });
+    if (const MethodInfo* found = methodNamed(target, method)) cancel(target, *found);
 }
 
 bool Scheduler::isPending(const Behaviour& target, std::string_view method) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) {
-        return call.target.get() == &target && call.method->name == method;
-    });
+    const MethodInfo* found = methodNamed(target, method);
+    return found && isPending(target, *found);
 }
 
 void Scheduler::start(Behaviour& owner, Routine routine) {
@@ -91,7 +110,7 @@ void Scheduler::runDue(double now) {
         return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.sequence < b.sequence;
     });
     for (const Call& call : dueNow_)
-        if (Behaviour* target = call.target.get()) call.method->call(*target, nullptr);
+        if (Behaviour* target = call.target.get()) call.method->withoutArguments(*target);
     resumeRoutines(now);
 }
 

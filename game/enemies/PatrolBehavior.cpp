@@ -74,7 +74,7 @@ void PatrolBehavior::ChooseNextDestination() {
         setActive(runners, false);
         Menu_S::MenuItemCounter = Menu_S::kConnectingPanel;
         showMenuView();
-        invoke("Setting_GUi_Up", kMainPanelDelaySeconds);
+        invoke(&PatrolBehavior::Setting_GUi_Up, kMainPanelDelaySeconds);
         return;
     }
     PlayRandomWalkAnimation();

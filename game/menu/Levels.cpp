@@ -48,7 +48,7 @@ void Levels::setUpChapter2() {
     if (auto* lookAt = scenes().find<RayCastingObjects>())
         for (const auto& door : lookAt->all_Doors)
             if (door) door->setTag("Untagged");
-    invoke("TaggingBabyDoor", kBabyDoorDelaySeconds);
+    invoke(&Levels::TaggingBabyDoor, kBabyDoorDelaySeconds);
     OnclickL2_GuiOpen();
 }
 
@@ -72,7 +72,7 @@ void Levels::OnclickL2_GuiOpen() {
         if (auto* camera = mainCamL2->getComponent<engine::Camera>()) camera->setEnabled(true);
     if (player && !playPositions.empty() && playPositions[0])
         player->transform().setPosition(playPositions[0]->transform().position());
-    invoke("Setting_GUi_Up", kControlsDelaySeconds);
+    invoke(&Levels::Setting_GUi_Up, kControlsDelaySeconds);
 }
 
 void Levels::switchMusicSource(std::size_t index, bool on) {

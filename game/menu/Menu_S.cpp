@@ -21,7 +21,7 @@ void Menu_S::Awake() {
 void Menu_S::Start() {
     time().setTimeScale(1.0f);
     menutarch = 1;
-    invoke("ConnectingToInternet", kConnectingDelaySeconds);
+    invoke(&Menu_S::ConnectingToInternet, kConnectingDelaySeconds);
     initialiseFirstRun();
     UnlockTorch();
     lerpConter = 0;
@@ -66,7 +66,7 @@ void Menu_S::playButtonSound() {
 }
 
 static const engine::ClassTable<Menu_S> menuTable("Menu_S", [](auto& t) {
-    t.field("MenuItems", &Menu_S::MenuItems);
+    t.field("MenuItems", &Menu_S::MenuItems).needs(8);
     t.field("SoundOn", &Menu_S::SoundOn);
     t.field("SoundOff", &Menu_S::SoundOff);
     t.field("musicOn", &Menu_S::musicOn);
@@ -85,9 +85,9 @@ static const engine::ClassTable<Menu_S> menuTable("Menu_S", [](auto& t) {
     t.classField("cnnctNetBarContr", &Menu_S::cnnctNetBarContr);
     t.field("GameSound", &Menu_S::GameSound);
     t.field("GameMusic", &Menu_S::GameMusic);
-    t.field("chapters", &Menu_S::chapters);
-    t.field("trchStyPnts", &Menu_S::trchStyPnts);
-    t.field("trchLookPnts", &Menu_S::trchLookPnts);
+    t.field("chapters", &Menu_S::chapters).needs(3);
+    t.field("trchStyPnts", &Menu_S::trchStyPnts).needs(Menu_S::kTorchCount);
+    t.field("trchLookPnts", &Menu_S::trchLookPnts).needs(Menu_S::kTorchCount);
     t.field("barFiller", &Menu_S::barFiller);
     t.field("cnnctNetBar", &Menu_S::cnnctNetBar);
     t.field("mainCam", &Menu_S::mainCam);
@@ -99,7 +99,7 @@ static const engine::ClassTable<Menu_S> menuTable("Menu_S", [](auto& t) {
     t.field("torchCam", &Menu_S::torchCam);
     t.field("ButtonSound", &Menu_S::ButtonSound);
     t.field("lang_List", &Menu_S::lang_List);
-    t.field("allMsgs", &Menu_S::allMsgs);
+    t.field("allMsgs", &Menu_S::allMsgs).needs(5);
     t.field("coins", &Menu_S::coins);
     t.field("pricingTxt", &Menu_S::pricingTxt);
     t.field("lerpConter", &Menu_S::lerpConter);

@@ -49,7 +49,7 @@ void Menu_S::Onclickloadscene(int lvl_value) {
     playButtonSound();
     level_Selectr = lvl_value;
     MenuItemCounter = kLoadingPanel;
-    invoke("EnabingBrFillerCounter", kLoadingDelaySeconds);
+    invoke(&Menu_S::EnabingBrFillerCounter, kLoadingDelaySeconds);
     // The loading goes on whether or not an interstitial comes up.
     if (GoogleAdMobController* ads = adController()) ads->ShowInterstitialAd_GoogleAdPriority();
 }
@@ -63,7 +63,8 @@ void Menu_S::fillLoadingBar() {
     barFiller->setFillAmount(barFiller->fillAmount() + kBarStepPerFrame);
     if (barFiller->fillAmount() != 1.0f) return;
     barFilerContr = 0;
-    invoke(level_Selectr >= 3 ? "Onclick_UodatedLeves" : "OnclickNextScene", kSceneLoadDelaySeconds);
+    invoke(level_Selectr >= 3 ? &Menu_S::Onclick_UodatedLeves : &Menu_S::OnclickNextScene,
+           kSceneLoadDelaySeconds);
 }
 
 void Menu_S::OnclickNextScene() {

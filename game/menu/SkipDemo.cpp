@@ -13,7 +13,7 @@ constexpr int kChapterScene = 1;
 // Written before anything plays, so a skipped or interrupted intro still counts as seen.
 void SkipDemo::Start() {
     prefs().setInt(keys::kIsDemo, 1);
-    invoke("Skip_Demo", kIntroSeconds);
+    invoke(&SkipDemo::Skip_Demo, kIntroSeconds);
 }
 
 void SkipDemo::Skip_Demo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MemberKey.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
@@ -42,11 +43,20 @@ public:
     Time& time() const;
     Prefs& prefs() const;
 
-    // Calls a registered method of this behaviour by name after `seconds` of game time. It runs even if the
-    // behaviour is disabled or its object inactive, and is dropped if the behaviour is destroyed.
+    // Calls a registered method of this behaviour after `seconds` of game time. It runs even if the
+    // behaviour is disabled or its object inactive, and is dropped if the behaviour is destroyed. Game code
+    // names the method by member pointer, `invoke(&Door::Close, 2.0f)`, so a misspelt name does not
+    // compile; the method must be in the class's table. Data names it by its registered name.
+    template <class C> void invoke(void (C::*method)(), float seconds) {
+        invokeMember(MemberKey::of(method), seconds);
+    }
     void invoke(std::string_view method, float seconds);
     // Drops every pending call of that method (used only where the game asks for a cancel).
+    template <class C> void cancelInvoke(void (C::*method)()) { cancelInvokeMember(MemberKey::of(method)); }
     void cancelInvoke(std::string_view method);
+    template <class C> bool isInvoking(void (C::*method)()) const {
+        return isInvokingMember(MemberKey::of(method));
+    }
     bool isInvoking(std::string_view method) const;
 
     // Runs the routine at once up to its first wait; it stops when the object is deactivated or destroyed.
@@ -61,6 +71,10 @@ protected:
     Behaviour() = default;
 
 private:
+    void invokeMember(const MemberKey& method, float seconds);
+    void cancelInvokeMember(const MemberKey& method);
+    bool isInvokingMember(const MemberKey& method) const;
+
     friend class Lifecycle;
     friend class BehaviourList;
     friend class Engine;

@@ -18,7 +18,9 @@ class SceneManager;
 //                   "position": [x, y, z], "rotation": [x, y, z] (degrees), "scale": [x, y, z],
 //                   "components": [{"type": "BoxCollider", "enabled": true, "size": [1, 2, 0.1]}, ...],
 //                   "children": [...]}
-// A field that refers to an object holds its id; a component-typed field takes that component of it.
+// A field that refers to an object holds its id; a component-typed field takes that component of it. An
+// array field whose class table declares needed elements (`.needs(5)`, `.needsAt({0, 2}, typeid(Image))`)
+// must fill them, whether the entry names the field or not.
 class SceneLoader {
 public:
     explicit SceneLoader(SceneManager& manager) : manager_(manager) {}

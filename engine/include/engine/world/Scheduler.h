@@ -15,14 +15,20 @@ class Behaviour;
 class Time;
 struct MethodInfo;
 
-// Scheduled calls by method name and running routines, both counted in game time. Calls are addressed by
-// handle and resolved when due, so a destroyed behaviour's calls are simply skipped.
+// Scheduled calls of registered methods and running routines, both counted in game time. Calls are
+// addressed by handle and resolved when due, so a destroyed behaviour's calls are simply skipped. A call
+// keeps its method, so matching and running one compares pointers, never names.
 class Scheduler {
 public:
     // Calls and routine waits count `time`, which outlives the scheduler.
     explicit Scheduler(const Time& time);
     ~Scheduler();
 
+    // `method` is one of the target's class (or a base's) and takes no argument.
+    void invoke(Behaviour& target, const MethodInfo& method, float seconds);
+    void cancel(const Behaviour& target, const MethodInfo& method);
+    bool isPending(const Behaviour& target, const MethodInfo& method) const;
+    // The same by registered name, as data writes it.
     void invoke(Behaviour& target, std::string_view method, float seconds);
     void cancel(const Behaviour& target, std::string_view method);
     bool isPending(const Behaviour& target, std::string_view method) const;
