@@ -72,6 +72,9 @@ struct Animation::Blend {
     }
 };
 
+Animation::Animation() = default;
+Animation::~Animation() = default;
+
 float AnimationState::sampleTime() const {
     const float length = clip_.length;
     if (length <= 0.0f) return 0.0f;
@@ -239,17 +242,17 @@ void Animation::accumulate(AnimationState& state, std::vector<Blend>& blends) {
 }
 
 void Animation::advance(float deltaTime) {
-    std::vector<AnimationState*> ended;
-    std::vector<Blend> blends;
+    ended_.clear();
+    blends_.clear();
     for (auto& state : states_) {
         if (!state->enabled_) continue;
-        advanceTime(*state, deltaTime, ended);
-        if (state->weight_ > 0.0f) accumulate(*state, blends);
+        advanceTime(*state, deltaTime, ended_);
+        if (state->weight_ > 0.0f) accumulate(*state, blends_);
     }
     // Ended clips are stopped only after their last pose is taken, so "once" clips hold it.
-    for (AnimationState* state : ended)
+    for (AnimationState* state : ended_)
         stopState(*state);
-    for (const Blend& blend : blends)
+    for (const Blend& blend : blends_)
         blend.apply();
 }
 
