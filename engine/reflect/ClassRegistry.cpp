@@ -39,6 +39,7 @@ ClassRegistry& ClassRegistry::instance() {
 
 void ClassRegistry::add(std::unique_ptr<ClassInfo> info) {
     HH_ASSERT(!find(info->name), "two classes registered under one name");
+    info->typeId = std::uint32_t(classes_.size() + 1);
     classes_.push_back(std::move(info));
 }
 

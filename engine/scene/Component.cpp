@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "scene/Lifecycle.h"
@@ -17,5 +18,10 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+std::uint32_t registeredTypeId(std::type_index type) {
+    const ClassInfo* info = ClassRegistry::instance().find(type);
+    return info ? info->typeId : 0;
+}
 
 } // namespace engine

@@ -8,11 +8,30 @@
 #include "scene/Lifecycle.h"
 
 namespace engine {
+namespace {
+
+std::size_t depthOf(const ClassInfo& info) {
+    std::size_t depth = 0;
+    for (const ClassInfo* c = &info; c; c = c->base) ++depth;
+    return depth;
+}
+
+// The registered class a code-only component takes its type ids from: the most derived one it is an
+// instance of.
+const ClassInfo* nearestRegisteredBase(const Component& component) {
+    const ClassInfo* nearest = nullptr;
+    for (const ClassInfo* info : ClassRegistry::instance().all())
+        if (info->isInstance && info->isInstance(component) && (!nearest || depthOf(*info) > depthOf(*nearest)))
+            nearest = info;
+    return nearest;
+}
+
+} // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->owner_ = this;
-    transform->classInfo_ = ClassRegistry::instance().find(typeid(Transform));
+    assignClass(*transform, typeid(Transform));
     transform->awoken_ = true;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -28,6 +47,25 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::refreshHierarchyState(bool parentActive) { Lifecycle::hierarchyChanged(*this, parentActive); }
+
+void GameObject::setHierarchyState(bool active) {
+    activeInHierarchy_ = active;
+    updateIndexEntries();
+}
+
+void GameObject::markDestroyed() {
+    destroyed_ = true;
+    updateIndexEntries();
+}
+
+void GameObject::updateIndexEntries() {
+    if (!scene_) return;
+    const bool listed = activeInHierarchy_ && !destroyed_;
+    for (const auto& component : components_) {
+        if (listed) scene_->index_.insert(*component);
+        else scene_->index_.erase(*component);
+    }
+}
 
 bool GameObject::sceneIsLive() const { return scene_ && scene_->live_; }
 
@@ -46,18 +84,28 @@ Component* GameObject::addComponent(const ClassInfo& info) {
 }
 
 Component* GameObject::getComponent(const ClassInfo& info) const {
-    for (auto& component : components_) {
-        for (const ClassInfo* c = component->classInfo(); c; c = c->base)
-            if (c == &info) return component.get();
-    }
+    for (auto& component : components_)
+        if (component->isOfType(info.typeId)) return component.get();
     return nullptr;
+}
+
+void GameObject::assignClass(Component& component, std::type_index type) {
+    component.classInfo_ = ClassRegistry::instance().find(type);
+    const ClassInfo* kind = component.classInfo_ ? component.classInfo_ : nearestRegisteredBase(component);
+    HH_ASSERT(!kind || depthOf(*kind) <= Component::kLineageDepth,
+              "registered classes derive at most four deep (Component::kLineageDepth)");
+    std::size_t depth = 0;
+    for (const ClassInfo* c = kind; c && depth < Component::kLineageDepth; c = c->base)
+        component.lineage_[depth++] = c->typeId;
 }
 
 void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
     Component& c = *component;
     c.owner_ = this;
-    c.classInfo_ = ClassRegistry::instance().find(type);
+    c.attachOrder_ = nextAttachOrder_++;
+    assignClass(c, type);
     components_.push_back(std::move(component));
+    if (activeInHierarchy_ && !destroyed_ && scene_) scene_->index_.insert(c);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) {
         behaviour->executionOrder_ = c.classInfo_ ? c.classInfo_->executionOrder : 0;
         Engine::current().behaviours().add(*behaviour);

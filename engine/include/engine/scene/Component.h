@@ -3,6 +3,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 
+#include <array>
+#include <cstdint>
+#include <typeindex>
+
 namespace engine {
 
 class ClassInfo;
@@ -30,6 +34,12 @@ public:
 
     // The registered class of this component, or null for an unregistered (code-only) type.
     const ClassInfo* classInfo() const { return classInfo_; }
+    // Whether this component is of the registered class with that type id or of a class derived from it.
+    bool isOfType(std::uint32_t typeId) const {
+        for (std::uint32_t id : lineage_)
+            if (id == typeId) return true;
+        return false;
+    }
 
 protected:
     Component() = default;
@@ -46,12 +56,29 @@ private:
     friend class Scene;
     friend class Lifecycle;
     friend class BehaviourList;
+    friend class ComponentIndex;
+
+    static constexpr std::size_t kLineageDepth = 4;
 
     GameObject* owner_ = nullptr; // the owning object outlives its components
     const ClassInfo* classInfo_ = nullptr;
+    // Type ids of the registered class and its registered bases, nearest first, then zeros. A code-only
+    // class carries those of its nearest registered base.
+    std::array<std::uint32_t, kLineageDepth> lineage_{};
+    std::uint32_t attachOrder_ = 0; // place among the object's components, in the order they were added
+    bool indexed_ = false;          // listed by its scene's class index
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false; // onEnabled was delivered and onDisabled not yet
 };
+
+// The type id of a registered class (see ClassInfo::typeId), 0 for any other type.
+std::uint32_t registeredTypeId(std::type_index type);
+// The same, looked up once per type. A type asked for before its class registers reads as unregistered,
+// which only costs the look-ups that use it their speed.
+template <class T> std::uint32_t typeIdOf() {
+    static const std::uint32_t id = registeredTypeId(typeid(T));
+    return id;
+}
 
 } // namespace engine
