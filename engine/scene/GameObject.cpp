@@ -26,6 +26,23 @@ const ClassInfo* nearestRegisteredBase(const Component& component) {
     return nearest;
 }
 
+// Type ids follow the class tables, not the C++ classes: a class table that leaves out its registered base
+// (inherits<Base>()) would make type tests disagree with dynamic_cast. Checked on the first component of
+// each class.
+bool lineageAgreesWithRtti(const Component& component) {
+    for (const ClassInfo* info : ClassRegistry::instance().all())
+        if (info->isInstance && info->isInstance(component) != component.isOfType(info->typeId)) return false;
+    return true;
+}
+
+bool firstOfItsClass(std::uint32_t typeId) {
+    static std::vector<bool> seen;
+    if (typeId >= seen.size()) seen.resize(typeId + 1);
+    if (seen[typeId]) return false;
+    seen[typeId] = true;
+    return true;
+}
+
 } // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
@@ -97,6 +114,9 @@ void GameObject::assignClass(Component& component, std::type_index type) {
     std::size_t depth = 0;
     for (const ClassInfo* c = kind; c && depth < Component::kLineageDepth; c = c->base)
         component.lineage_[depth++] = c->typeId;
+    if (kind && firstOfItsClass(kind->typeId))
+        HH_ASSERT(lineageAgreesWithRtti(component), "a registered class derives from a registered class its table "
+                                                    "does not name with inherits<Base>()");
 }
 
 void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
