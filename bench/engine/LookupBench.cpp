@@ -44,11 +44,16 @@ void BM_FindAllOfType(benchmark::State& state) {
 }
 BENCHMARK(BM_FindAllOfType);
 
+// Out of line, so that instruction counts per call can be read off a profile (valgrind --tool=callgrind).
+template <class T> [[gnu::noinline]] T* componentOf(const engine::GameObject& object) {
+    return object.getComponent<T>();
+}
+
 // A walker's every-frame question: a component it does not have (three to pass over).
 void BM_GetComponentMissing(benchmark::State& state) {
     LookupScene scene;
     engine::GameObject& object = *scene.engine.scenes().find("Object 1");
-    for (auto _ : state) benchmark::DoNotOptimize(object.getComponent<engine::Camera>());
+    for (auto _ : state) benchmark::DoNotOptimize(componentOf<engine::Camera>(object));
 }
 BENCHMARK(BM_GetComponentMissing);
 
@@ -62,7 +67,7 @@ BENCHMARK(BM_GetComponentLast);
 void BM_GetComponentMissingByRtti(benchmark::State& state) {
     LookupScene scene;
     engine::GameObject& object = *scene.engine.scenes().find("Object 1");
-    for (auto _ : state) benchmark::DoNotOptimize(object.getComponent<engine::Collider>());
+    for (auto _ : state) benchmark::DoNotOptimize(componentOf<engine::Collider>(object));
 }
 BENCHMARK(BM_GetComponentMissingByRtti);
 

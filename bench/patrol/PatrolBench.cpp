@@ -16,10 +16,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A patrol scene with `walkers` instantiated walkers, a metre apart, all walking the same four far points.
-std::unique_ptr<engine::Engine> patrolScene(int walkers) {
+// A patrol scene with `walkers` instantiated walkers (roots, as the menu's are), a metre apart, all walking the same four far points.
+// Without the animation system their clips stand still, which leaves the cost of the behaviour alone.
+std::unique_ptr<engine::Engine> patrolScene(int walkers, bool withClips = true) {
     auto engine = std::make_unique<engine::Engine>();
-    engine::anim::install(*engine);
+    if (withClips) engine::anim::install(*engine);
     engine::SceneFolder folder;
     std::string error;
     if (!engine::SceneFolder::open(HH_SOURCE_DIR "/bench/patrol/scenes", folder, error)) return nullptr;
@@ -28,11 +29,10 @@ std::unique_ptr<engine::Engine> patrolScene(int walkers) {
     if (!scenes.loadSceneNow(0)) return nullptr;
     auto prefab = scenes.prefab("Walker", error);
     engine::GameObject* points = scenes.findByPath("/PatrolPoints");
-    engine::GameObject* group = scenes.findByPath("/Walkers");
-    if (!prefab || !points || !group) return nullptr;
+    if (!prefab || !points) return nullptr;
     for (int i = 0; i < walkers; ++i) {
         glm::vec3 start(float(i % 50), 0.0f, float(i / 50));
-        engine::GameObject* walker = scenes.instantiate(*prefab, start, glm::quat(1, 0, 0, 0), &group->transform());
+        engine::GameObject* walker = scenes.instantiate(*prefab, start, glm::quat(1, 0, 0, 0));
         if (!walker) return nullptr;
         auto& patrol = walker->get<game::PatrolBehavior>();
         for (engine::Transform* point : points->transform().children()) patrol.patrolPoints.emplace_back(*point);
@@ -42,7 +42,7 @@ std::unique_ptr<engine::Engine> patrolScene(int walkers) {
 
 void BM_PatrolFrame(benchmark::State& state) {
     const int walkers = int(state.range(0));
-    auto engine = patrolScene(walkers);
+    auto engine = patrolScene(walkers, state.range(1) != 0);
     if (!engine) {
         state.SkipWithError("the patrol scene did not load");
         return;
@@ -59,7 +59,10 @@ void BM_PatrolFrame(benchmark::State& state) {
     state.counters["per walker"] =
         benchmark::Counter(double(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PatrolFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatrolFrame)
+    ->ArgNames({"walkers", "clips"})
+    ->ArgsProduct({{200, 2000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The first frame: every walker's Start (its look-ups of the camera and the menu) and first Update.
 void BM_PatrolStart(benchmark::State& state) {

@@ -34,16 +34,19 @@ struct Animation::Blend {
     float activeWeight = -1.0f; // the flag follows the heaviest clip
     bool active = false;
 
+    // The first clip's value is taken as it is: mixing it into nothing at full share would only cost an
+    // interpolation (for rotations, a few trigonometric calls) per track and frame.
     void add(const AnimationTrack& track, float time, float weight) {
+        const bool first = totalWeight == 0.0f;
         totalWeight += weight;
         const float share = weight / totalWeight;
         switch (property) {
         case AnimatedProperty::LocalPosition:
         case AnimatedProperty::LocalScale:
-            vector = glm::mix(vector, track.sampleVector(time), share);
+            vector = first ? track.sampleVector(time) : glm::mix(vector, track.sampleVector(time), share);
             break;
         case AnimatedProperty::LocalRotation:
-            rotation = glm::slerp(rotation, track.sampleRotation(time), share);
+            rotation = first ? track.sampleRotation(time) : glm::slerp(rotation, track.sampleRotation(time), share);
             break;
         case AnimatedProperty::Active:
             if (weight > activeWeight) {

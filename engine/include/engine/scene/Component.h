@@ -35,10 +35,10 @@ public:
     // The registered class of this component, or null for an unregistered (code-only) type.
     const ClassInfo* classInfo() const { return classInfo_; }
     // Whether this component is of the registered class with that type id or of a class derived from it.
+    // Without branches: the four compares make one vector compare.
     bool isOfType(std::uint32_t typeId) const {
-        for (std::uint32_t id : lineage_)
-            if (id == typeId) return true;
-        return false;
+        static_assert(kLineageDepth == 4);
+        return (lineage_[0] == typeId) | (lineage_[1] == typeId) | (lineage_[2] == typeId) | (lineage_[3] == typeId);
     }
 
 protected:
