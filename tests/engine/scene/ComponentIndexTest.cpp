@@ -88,6 +88,21 @@ TEST_F(ComponentIndexTest, KeepsSceneOrderWhenAnObjectComesAliveLate) {
     EXPECT_THAT(allRecorders(), ElementsAre("early", "first on Early, added later", "middle", "late"));
 }
 
+// Enough objects switched off for the index to sweep out its blanks, then some back on out of order.
+TEST_F(ComponentIndexTest, ManyObjectsSwitchedOffAndOnKeepSceneOrder) {
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 100; ++i) {
+        objects.push_back(&make("Object"));
+        recorder(std::to_string(i).c_str(), *objects.back());
+    }
+    for (int i = 0; i < 90; ++i) objects[std::size_t(i)]->setActive(false);
+    EXPECT_EQ(firstRecorder(), "90");
+    for (int i : {50, 7, 95, 3}) objects[std::size_t(i)]->setActive(i != 95);
+    EXPECT_THAT(allRecorders(), ElementsAre("3", "7", "50", "90", "91", "92", "93", "94", "96", "97", "98", "99"));
+    objects[3]->setActive(false);
+    EXPECT_EQ(firstRecorder(), "7");
+}
+
 TEST_F(ComponentIndexTest, DestroyedObjectsAndComponentsLeaveAtTheEndOfTheFrame) {
     auto& doomed = make("Doomed");
     recorder("doomed", doomed);

@@ -96,8 +96,7 @@ private:
     }
     template <class F> void forEachOfType(std::uint32_t typeId, F&& visit) const {
         for (const Scene* scene : {active_.get(), persistent_.get()})
-            if (scene)
-                for (const ComponentIndex::Entry& entry : scene->componentIndex().ofType(typeId)) visit(*entry.component);
+            if (scene) scene->componentIndex().forEach(typeId, visit);
     }
     bool load(int buildIndex);
     void unloadActive();
