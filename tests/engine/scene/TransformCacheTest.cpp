@@ -90,8 +90,7 @@ protected:
             expectNear(l->worldToLocal(), e->worldToLocal(), what + " worldToLocal");
             expectNear(l->inverseTransformPoint({1, 1, 1}), e->inverseTransformPoint({1, 1, 1}), what + " inverse");
         }
-        for (Transform* t : {eager.grand, eager.parent, eager.walker})
-            if (!t->parent()) scene().discardUnstarted(t->gameObject());
+        scene().discardUnstarted(eager.grand->gameObject()); // the copy's only root
     }
 };
 
