@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A patrol scene with `walkers` instantiated walkers (roots, as the menu's are), a metre apart, all walking the same four far points.
+// A patrol scene with `walkers` instantiated walkers (roots, as the menu's are), a metre apart, all walking
+// the same four far points.
 // Without the animation system their clips stand still, which leaves the cost of the behaviour alone.
 std::unique_ptr<engine::Engine> patrolScene(int walkers, bool withClips = true) {
     auto engine = std::make_unique<engine::Engine>();
@@ -56,8 +57,8 @@ void BM_PatrolFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(double(bench::allocationCount() - allocationsBefore) / double(frames));
-    state.counters["per walker"] =
-        benchmark::Counter(double(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per walker"] = benchmark::Counter(
+        double(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PatrolFrame)
     ->ArgNames({"walkers", "clips"})

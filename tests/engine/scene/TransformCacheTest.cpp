@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -81,7 +82,9 @@ protected:
 
     void expectSameReads(const Chain& lazy, const std::string& after) {
         const Chain eager = fresh(lazy);
-        for (auto [l, e, who] : {std::tuple{lazy.walker, eager.walker, "walker"}, {lazy.child, eager.child, "child"}}) {
+        const std::tuple<Transform*, Transform*, const char*> pairs[] = {{lazy.walker, eager.walker, "walker"},
+                                                                         {lazy.child, eager.child, "child"}};
+        for (auto [l, e, who] : pairs) {
             const std::string what = after + ": " + who;
             expectNear(l->position(), e->position(), what + " position");
             expectNear(l->position(), glm::vec3(l->localToWorld()[3]), what + " position against its matrix");
@@ -117,7 +120,8 @@ const Step turnGrand{"grandparent turned", [](Chain& c) { c.grand->rotate({0, 45
 const Step scaleParent{"parent scaled", [](Chain& c) { c.parent->setLocalScale({1, 3, 0.5f}); }};
 const Step turnWorld{"rotate in world space", [](Chain& c) { c.walker->rotate({10, 0, 0}, true); }};
 const Step translateWorld{"translate in world space", [](Chain& c) { c.walker->translate({1, 0, 0}, true); }};
-const Step setRotation{"setRotation", [](Chain& c) { c.walker->setRotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0))); }};
+const Step setRotation{"setRotation",
+                       [](Chain& c) { c.walker->setRotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0))); }};
 const Step reparent{"walker moved to the grandparent", [](Chain& c) { c.walker->setParent(c.grand, true); }};
 const Step readParentFirst{"parent read, then moved", [](Chain& c) {
                                (void)c.parent->worldToLocal();
