@@ -71,11 +71,9 @@ BENCHMARK(NavBakeHouse)->Unit(benchmark::kMillisecond);
 
 void NavBakeHouseFromCache(benchmark::State& state) {
     const NavBakeInput input = house();
-    engine::NavBakeSettings settings;
-    settings.cacheAboveMilliseconds = 0.0f;
-    engine::nav::bakeCached(input, settings);
+    engine::nav::bakeCached(input);
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::nav::bakeCached(input, settings));
+        benchmark::DoNotOptimize(engine::nav::bakeCached(input));
     engine::nav::clearBakeCache();
 }
 BENCHMARK(NavBakeHouseFromCache)->Unit(benchmark::kMicrosecond);

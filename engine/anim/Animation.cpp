@@ -34,16 +34,19 @@ struct Animation::Blend {
     float activeWeight = -1.0f; // the flag follows the heaviest clip
     bool active = false;
 
+    // The first clip's value is taken as it is: mixing it into nothing at full share would only cost an
+    // interpolation (for rotations, a few trigonometric calls) per track and frame.
     void add(const AnimationTrack& track, float time, float weight) {
+        const bool first = totalWeight == 0.0f;
         totalWeight += weight;
         const float share = weight / totalWeight;
         switch (property) {
         case AnimatedProperty::LocalPosition:
         case AnimatedProperty::LocalScale:
-            vector = glm::mix(vector, track.sampleVector(time), share);
+            vector = first ? track.sampleVector(time) : glm::mix(vector, track.sampleVector(time), share);
             break;
         case AnimatedProperty::LocalRotation:
-            rotation = glm::slerp(rotation, track.sampleRotation(time), share);
+            rotation = first ? track.sampleRotation(time) : glm::slerp(rotation, track.sampleRotation(time), share);
             break;
         case AnimatedProperty::Active:
             if (weight > activeWeight) {
@@ -71,6 +74,9 @@ struct Animation::Blend {
         }
     }
 };
+
+Animation::Animation() = default;
+Animation::~Animation() = default;
 
 float AnimationState::sampleTime() const {
     const float length = clip_.length;
@@ -239,17 +245,17 @@ void Animation::accumulate(AnimationState& state, std::vector<Blend>& blends) {
 }
 
 void Animation::advance(float deltaTime) {
-    std::vector<AnimationState*> ended;
-    std::vector<Blend> blends;
+    ended_.clear();
+    blends_.clear();
     for (auto& state : states_) {
         if (!state->enabled_) continue;
-        advanceTime(*state, deltaTime, ended);
-        if (state->weight_ > 0.0f) accumulate(*state, blends);
+        advanceTime(*state, deltaTime, ended_);
+        if (state->weight_ > 0.0f) accumulate(*state, blends_);
     }
     // Ended clips are stopped only after their last pose is taken, so "once" clips hold it.
-    for (AnimationState* state : ended)
+    for (AnimationState* state : ended_)
         stopState(*state);
-    for (const Blend& blend : blends)
+    for (const Blend& blend : blends_)
         blend.apply();
 }
 

@@ -10,17 +10,17 @@ namespace engine {
 
 void AnimationSystem::afterUpdate(float deltaTime) {
     // A clip may switch objects off, and with them players later in the list: walk a copy and skip those.
-    const std::vector<Animation*> players = live_;
-    for (Animation* player : players)
-        if (std::find(live_.begin(), live_.end(), player) != live_.end()) player->advance(deltaTime);
+    walking_.assign(live_.begin(), live_.end());
+    for (Animation* player : walking_)
+        if (listed_.contains(player)) player->advance(deltaTime);
 }
 
 void AnimationSystem::add(Animation& animation) {
-    if (std::find(live_.begin(), live_.end(), &animation) == live_.end()) live_.push_back(&animation);
+    if (listed_.insert(&animation).second) live_.push_back(&animation);
 }
 
 void AnimationSystem::remove(Animation& animation) {
-    std::erase(live_, &animation);
+    if (listed_.erase(&animation) != 0) std::erase(live_, &animation);
 }
 
 namespace anim {

@@ -286,8 +286,7 @@ NavBakeResult bakeCached(const NavBakeInput& input, const NavBakeSettings& setti
     }
     std::vector<unsigned char> tile;
     NavBakeResult result = bakeWithTile(input, settings, tile);
-    if (result.mesh && result.milliseconds > double(settings.cacheAboveMilliseconds))
-        cache.store(std::move(key), std::move(tile));
+    if (result.mesh) cache.store(std::move(key), std::move(tile));
     return result;
 }
 

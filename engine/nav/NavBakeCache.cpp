@@ -19,9 +19,7 @@ NavBakeCache& NavBakeCache::instance() {
 std::vector<unsigned char> NavBakeCache::keyOf(const NavBakeInput& input, const NavBakeSettings& settings) {
     std::vector<unsigned char> key;
     key.reserve(sizeof(settings) + input.boxes.size() * 48 + input.triangles.size() * sizeof(glm::vec3));
-    NavBakeSettings baked = settings;
-    baked.cacheAboveMilliseconds = 0.0f; // decides whether to keep a bake, not what it makes
-    append(key, baked);
+    append(key, settings);
     append(key, input.boxes.size());
     for (const NavBakeInput::Box& box : input.boxes) {
         append(key, box.center);

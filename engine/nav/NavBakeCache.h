@@ -11,8 +11,8 @@
 
 namespace engine::nav {
 
-// Baked tiles of slow bakes, by their exact input and settings, for the rest of the run. The few most
-// recent are kept: a game has a handful of scenes.
+// Baked tiles, by their exact input and settings, for the rest of the run. The few most recent are kept: a
+// game has a handful of scenes.
 class NavBakeCache {
 public:
     static NavBakeCache& instance();

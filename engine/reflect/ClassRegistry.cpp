@@ -162,8 +162,67 @@ Component* ClassInfo::addTo(GameObject& object) const {
     return &object.addComponent(factory(), this);
 }
 
+namespace {
+
+std::size_t depthOf(const ClassInfo& info) {
+    std::size_t depth = 0;
+    for (const ClassInfo* c = &info; c; c = c->base) ++depth;
+    return depth;
+}
+
+// The registered class a code-only component takes its type ids from: the most derived one it is an
+// instance of.
+const ClassInfo* nearestRegisteredBase(const Component& component) {
+    const ClassInfo* nearest = nullptr;
+    for (const ClassInfo* info : ClassRegistry::instance().all())
+        if (info->isInstance && info->isInstance(component) && (!nearest || depthOf(*info) > depthOf(*nearest)))
+            nearest = info;
+    return nearest;
+}
+
+// Type ids follow the class tables, not the C++ classes: a class table that leaves out its registered base
+// (inherits<Base>()) would make type tests disagree with dynamic_cast. Checked on the first component of
+// each class.
+bool lineageAgreesWithRtti(const Component& component, const ComponentClass& resolved) {
+    const auto& ids = resolved.lineage;
+    for (const ClassInfo* info : ClassRegistry::instance().all()) {
+        const bool listed = std::find(ids.begin(), ids.end(), info->typeId) != ids.end();
+        if (info->isInstance && info->isInstance(component) != listed) return false;
+    }
+    return true;
+}
+
+bool firstOfItsClass(std::uint32_t typeId) {
+    static std::vector<bool> seen;
+    if (typeId >= seen.size()) seen.resize(typeId + 1);
+    if (seen[typeId]) return false;
+    seen[typeId] = true;
+    return true;
+}
+
+// Installed as the scene's resolver: the class a component is attached as, and the type ids of its lineage.
+ComponentClass classOfComponent(const Component& component, const ClassInfo* declared) {
+    const ClassInfo* kind = declared ? declared : nearestRegisteredBase(component);
+    ComponentClass resolved{declared, {}};
+    if (!kind) return resolved;
+    ClassRegistry::instance().all(); // links the bases, should this be the first question asked
+    HH_ASSERT(depthOf(*kind) <= Component::kLineageDepth,
+              "registered classes derive at most four deep (Component::kLineageDepth)");
+    std::size_t depth = 0;
+    for (const ClassInfo* c = kind; c && depth < Component::kLineageDepth; c = c->base)
+        resolved.lineage[depth++] = c->typeId;
+    if (firstOfItsClass(kind->typeId))
+        HH_ASSERT(lineageAgreesWithRtti(component, resolved), "a registered class derives from a registered class "
+                                                              "its table does not name with inherits<Base>()");
+    return resolved;
+}
+
+} // namespace
+
 ClassRegistry& ClassRegistry::instance() {
     static ClassRegistry registry;
+    static const bool answersForTheScene = (setComponentClassResolver(&classOfComponent), true);
+    (void)answersForTheScene;
     return registry;
 }
 
@@ -172,6 +231,7 @@ void ClassRegistry::add(std::unique_ptr<ClassInfo> info) {
     const bool taken = std::any_of(classes_.begin(), classes_.end(),
                                    [&](const auto& other) { return other->name == info->name; });
     HH_ASSERT(!taken, "two classes registered under the name " + info->name);
+    info->typeId = std::uint32_t(classes_.size() + 1);
     classes_.push_back(std::move(info));
 }
 

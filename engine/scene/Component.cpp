@@ -18,4 +18,14 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
+namespace {
+ComponentClassResolver componentClassResolver = nullptr; // constant-initialised: set during static init
+} // namespace
+
+void setComponentClassResolver(ComponentClassResolver resolver) { componentClassResolver = resolver; }
+
+ComponentClass resolveComponentClass(const Component& component, const ClassInfo* declared) {
+    return componentClassResolver ? componentClassResolver(component, declared) : ComponentClass{declared, {}};
+}
+
 } // namespace engine

@@ -5,11 +5,10 @@
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
-
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->owner_ = this;
-    transform->classInfo_ = RegisteredClass<Transform>::info;
+    assignClass(*transform, RegisteredClass<Transform>::info);
     transform->awoken_ = true;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -26,6 +25,25 @@ void GameObject::setActive(bool active) {
 
 void GameObject::refreshHierarchyState(bool parentActive) { Lifecycle::hierarchyChanged(*this, parentActive); }
 
+void GameObject::setHierarchyState(bool active) {
+    activeInHierarchy_ = active;
+    updateIndexEntries();
+}
+
+void GameObject::markDestroyed() {
+    destroyed_ = true;
+    updateIndexEntries();
+}
+
+void GameObject::updateIndexEntries() {
+    if (!scene_) return;
+    const bool listed = activeInHierarchy_ && !destroyed_;
+    for (const auto& component : components_) {
+        if (listed) scene_->index_.insert(*component);
+        else scene_->index_.erase(*component);
+    }
+}
+
 bool GameObject::sceneIsLive() const { return scene_ && scene_->live_; }
 
 std::string GameObject::path() const {
@@ -40,11 +58,19 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, const 
     return ref;
 }
 
+void GameObject::assignClass(Component& component, const ClassInfo* declared) {
+    const ComponentClass resolved = resolveComponentClass(component, declared);
+    component.classInfo_ = resolved.info;
+    component.lineage_ = resolved.lineage;
+}
+
 void GameObject::attach(std::unique_ptr<Component> component, const ClassInfo* info) {
     Component& c = *component;
     c.owner_ = this;
-    c.classInfo_ = info;
+    c.attachOrder_ = nextAttachOrder_++;
+    assignClass(c, info);
     components_.push_back(std::move(component));
+    if (activeInHierarchy_ && !destroyed_ && scene_) scene_->index_.insert(c);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) scene_->host().behaviourAdded(*behaviour);
     if (activeInHierarchy_) Lifecycle::componentChanged(c);
 }

@@ -33,7 +33,7 @@ void Lifecycle::hierarchyChanged(GameObject& root, bool parentActive) {
     std::vector<Component*> changed;
     updateStates(root, parentActive, changed, [](GameObject& object, bool active) {
         if (object.destroyed_ || object.activeInHierarchy_ == active) return false;
-        object.activeInHierarchy_ = active;
+        object.setHierarchyState(active);
         return true;
     });
     deliver(changed);
@@ -49,7 +49,7 @@ void Lifecycle::startScene(Scene& scene) {
     std::vector<Component*> changed;
     for (GameObject* root : scene.roots()) {
         updateStates(*root, true, changed, [](GameObject& object, bool active) {
-            object.activeInHierarchy_ = active;
+            object.setHierarchyState(active);
             return true;
         });
     }
@@ -114,7 +114,8 @@ void Lifecycle::collect(GameObject& root, std::vector<Component*>& out) {
 void Lifecycle::destroying(GameObject& root) {
     std::vector<Component*> all;
     collect(root, all);
-    for (Component* c : all) c->owner_->destroyed_ = true;
+    for (Component* c : all)
+        if (!c->owner_->destroyed_) c->owner_->markDestroyed();
     deliver(all); // everything live goes dead: OnDisable, routines stopped
     std::vector<Component*> behaviours;
     for (Component* c : all)

@@ -20,11 +20,12 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject& ref = *object;
     ref.scene_ = this;
+    ref.sceneOrder_ = nextObjectOrder_++;
     if (parent) {
         ref.transform_->parent_ = parent;
         parent->children_.push_back(ref.transform_);
     }
-    ref.activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : live_;
+    ref.setHierarchyState(parent ? parent->gameObject().activeInHierarchy() : live_);
     objects_.push_back(std::move(object));
     return ref;
 }
@@ -59,11 +60,14 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     if (it == objects_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
+    for (const auto& component : owned->components()) index_.erase(*component);
     return owned;
 }
 
 void Scene::adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    object->sceneOrder_ = nextObjectOrder_++;
+    object->updateIndexEntries();
     objects_.push_back(std::move(object));
 }
 
@@ -71,7 +75,7 @@ void Scene::discardUnstarted(GameObject& root) {
     std::vector<GameObject*> subtree{&root};
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
-    for (GameObject* object : subtree) object->destroyed_ = true;
+    for (GameObject* object : subtree) object->markDestroyed();
     root.transform().detachFromParent();
     hasDestroyed_ = true;
     removeDestroyed();

@@ -64,21 +64,38 @@ void Transform::setLocalScale(glm::vec3 scale) {
 }
 
 const glm::mat4& Transform::localToWorld() const {
-    if (dirty_) {
+    if (matrixDirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
         localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
-        dirty_ = false;
+        matrixDirty_ = false;
     }
     return localToWorld_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+const glm::mat4& Transform::worldToLocal() const {
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(localToWorld());
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+// The last column of the world matrix, summed in the order the full product sums it, so the value is the
+// same whether or not the matrix is built.
+glm::vec3 Transform::position() const {
+    if (!matrixDirty_) return glm::vec3(localToWorld_[3]);
+    if (!parent_) return localPosition_;
+    const glm::mat4& p = parent_->localToWorld();
+    return glm::vec3(p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3]);
+}
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (rotationDirty_) {
+        worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
@@ -179,9 +196,11 @@ std::size_t Transform::siblingIndex() const {
     return std::size_t(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+// A cached value below a transform is only ever derived through a cached value of that transform, so
+// children of a transform with nothing cached have nothing cached either.
 void Transform::markDirty() {
-    if (dirty_) return; // children of a dirty transform are dirty already
-    dirty_ = true;
+    if (matrixDirty_ && inverseDirty_ && rotationDirty_) return;
+    matrixDirty_ = inverseDirty_ = rotationDirty_ = true;
     for (Transform* child : children_) child->markDirty();
 }
 

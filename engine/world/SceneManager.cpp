@@ -216,22 +216,11 @@ GameObject* SceneManager::findByPath(std::string_view path) const {
     return nullptr;
 }
 
-Component* SceneManager::findObjectOfClass(const ClassInfo& info) const {
-    Component* found = nullptr;
-    forEachActiveObject([&](GameObject& object) {
-        found = info.componentOf(object);
-        return found == nullptr;
-    });
-    return found;
-}
+Component* SceneManager::findObjectOfClass(const ClassInfo& info) const { return findOfType(info.typeId); }
 
 std::vector<Component*> SceneManager::findObjectsOfClass(const ClassInfo& info) const {
     std::vector<Component*> found;
-    forEachActiveObject([&](GameObject& object) {
-        for (const auto& component : object.components())
-            if (info.describes(*component)) found.push_back(component.get());
-        return true;
-    });
+    forEachOfType(info.typeId, [&](Component& component) { found.push_back(&component); });
     return found;
 }
 
@@ -320,6 +309,7 @@ void SceneManager::endOfFrame(double gameTime) {
             Component* component = handle.get();
             if (!component) continue;
             Lifecycle::destroying(*component);
+            component->gameObject().scene_->index_.erase(*component);
             auto& list = component->gameObject().components_;
             std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
         }

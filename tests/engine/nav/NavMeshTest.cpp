@@ -222,13 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"a vertical wall only", withBox(box({0, 1, 0}, {0.1f, 1, 5})),
                      "no surface is walkable"}));
 
-TEST(NavMeshTest, SlowBakesAreReusedFromTheCache) {
+TEST(NavMeshTest, BakesAreReusedFromTheCacheByTheirInput) {
     engine::nav::clearBakeCache();
-    engine::NavBakeSettings keepAll;
-    keepAll.cacheAboveMilliseconds = 0.0f;
     const NavBakeInput input = nav_test::floorWithWall();
-    engine::NavBakeResult first = engine::nav::bakeCached(input, keepAll);
-    engine::NavBakeResult second = engine::nav::bakeCached(input, keepAll);
+    engine::NavBakeResult first = engine::nav::bakeCached(input);
+    engine::NavBakeResult second = engine::nav::bakeCached(input);
     ASSERT_TRUE(first.mesh && second.mesh);
     EXPECT_FALSE(first.fromCache);
     EXPECT_TRUE(second.fromCache);
@@ -236,13 +234,10 @@ TEST(NavMeshTest, SlowBakesAreReusedFromTheCache) {
 
     NavBakeInput moved = input;
     moved.boxes[1].center.z += 0.5f;
-    EXPECT_FALSE(engine::nav::bakeCached(moved, keepAll).fromCache);
-
-    engine::nav::clearBakeCache();
-    engine::NavBakeSettings keepSlowOnly; // fast bakes are not worth the memory
-    keepSlowOnly.cacheAboveMilliseconds = 1e6f;
-    engine::nav::bakeCached(input, keepSlowOnly);
-    EXPECT_FALSE(engine::nav::bakeCached(input, keepSlowOnly).fromCache);
+    EXPECT_FALSE(engine::nav::bakeCached(moved).fromCache);
+    engine::NavBakeSettings finer;
+    finer.cellSize = 0.1f;
+    EXPECT_FALSE(engine::nav::bakeCached(input, finer).fromCache);
     engine::nav::clearBakeCache();
 }
 

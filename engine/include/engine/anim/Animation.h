@@ -20,7 +20,8 @@ class Animation final : public Component {
 public:
     static constexpr float kDefaultFadeLength = 0.3f;
 
-    Animation() = default;
+    Animation();
+    ~Animation() override;
 
     std::vector<AnimationClip> clips() const;
     // Replaces every clip; playback of all of them stops.
@@ -76,6 +77,9 @@ private:
     std::string defaultClip_;
     bool playAutomatically_ = true;
     AnimationSystem* system_ = nullptr;
+    // Scratch lists of one frame's playback, kept so that a steady frame allocates nothing.
+    std::vector<AnimationState*> ended_;
+    std::vector<Blend> blends_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/world/EngineSystem.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,9 @@ public:
     void remove(Animation& animation);
 
 private:
-    std::vector<Animation*> live_; // players leave the list when they stop being live
+    std::vector<Animation*> live_; // in the order they came alive; players leave when they stop being live
+    std::unordered_set<const Animation*> listed_; // the same players, for a constant-time "still live?"
+    std::vector<Animation*> walking_;             // the frame's copy of live_, kept to reuse its memory
 };
 
 namespace anim {

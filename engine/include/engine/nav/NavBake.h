@@ -21,8 +21,8 @@ namespace nav {
 // Bakes a navigation mesh from static geometry. Fails with an error naming the offending box or triangle
 // for non-finite or negative sizes, and for an area too large for the cell size.
 NavBakeResult bake(const NavBakeInput& input, const NavBakeSettings& settings = {});
-// As bake, but reuses an earlier bake of the same input and settings kept by this process (bakes slower
-// than settings.cacheAboveMilliseconds are kept).
+// As bake, but reuses an earlier bake of the same input and settings kept by this process: even a bake of
+// a few milliseconds is paid again on every load of its scene otherwise.
 NavBakeResult bakeCached(const NavBakeInput& input, const NavBakeSettings& settings = {});
 void clearBakeCache();
 

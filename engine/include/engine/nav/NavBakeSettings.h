@@ -16,9 +16,6 @@ struct NavBakeSettings {
     float maxEdgeError = 1.3f;         // cells: how far a polygon edge may stray from the voxel outline
     float detailSampleDistance = 6.0f; // cells
     float detailMaxError = 1.0f;       // cells
-    // A bake that takes longer than this is kept in memory for the rest of the run, keyed by its input, so
-    // that reloading the same scene does not pay for it again.
-    float cacheAboveMilliseconds = 50.0f;
 };
 
 } // namespace engine

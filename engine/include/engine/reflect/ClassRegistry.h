@@ -94,6 +94,11 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<StaticFieldInfo> statics;
+    // The class's place in registration order, from 1: components carry the ids of their class and its
+    // bases, so type tests and the scenes' per-class look-ups need no RTTI.
+    std::uint32_t typeId = 0;
+    // Whether a component is of this class or derives from it (placing code-only subclasses; checks).
+    bool (*isInstance)(const Component&) = nullptr;
 
     // Own entries first, then the base class's.
     const FieldInfo* findField(std::string_view fieldName) const;
@@ -184,12 +189,17 @@ public:
         info->name = name;
         info->type = typeid(T);
         info->isBehaviour = std::is_base_of_v<Behaviour, T>;
+        info->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         info_ = info.get();
-        RegisteredClass<T>::info = info_;
         setup(*this);
         registry.add(std::move(info));
+        // A test's registry of its own must not stand in for the program's classes.
+        if (&registry == &ClassRegistry::instance()) {
+            RegisteredClass<T>::info = info_;
+            RegisteredClass<T>::typeId = info_->typeId;
+        }
     }
 
     ClassTable& order(int executionOrder) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +50,15 @@ public:
     // Adopts a component made elsewhere (a class table's factory) as an instance of `info`.
     Component& addComponent(std::unique_ptr<Component> component, const ClassInfo* info);
 
+    // Registered classes are told by their type ids; other types (interfaces, unregistered bases) by RTTI.
     template <class T> T* getComponent() const {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (const std::uint32_t typeId = typeIdOf<T>()) {
+                for (auto& component : components_)
+                    if (component->isOfType(typeId)) return static_cast<T*>(component.get());
+                return nullptr;
+            }
+        }
         for (auto& component : components_)
             if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
         return nullptr;
@@ -62,6 +71,13 @@ public:
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> found;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (const std::uint32_t typeId = typeIdOf<T>()) {
+                for (auto& component : components_)
+                    if (component->isOfType(typeId)) found.push_back(static_cast<T*>(component.get()));
+                return found;
+            }
+        }
         for (auto& component : components_)
             if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
         return found;
@@ -76,10 +92,16 @@ private:
     friend class Lifecycle;
     friend class SceneManager;
     friend class Transform;
+    friend class ComponentIndex;
 
     bool sceneIsLive() const;
     void attach(std::unique_ptr<Component> component, const ClassInfo* info);
+    static void assignClass(Component& component, const ClassInfo* declared);
     void refreshHierarchyState(bool parentActive);
+    // The hierarchy state, and with it whether the scene's class index lists this object's components.
+    void setHierarchyState(bool active);
+    void markDestroyed();
+    void updateIndexEntries();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -88,7 +110,9 @@ private:
     bool activeInHierarchy_ = false; // false until its scene activates it
     bool destroyed_ = false;
     Scene* scene_ = nullptr;
-    Transform* transform_ = nullptr; // components_[0]
+    std::uint32_t sceneOrder_ = 0;      // place in its scene, in the order objects entered it
+    std::uint32_t nextAttachOrder_ = 1; // the transform is 0
+    Transform* transform_ = nullptr;    // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
 };
 

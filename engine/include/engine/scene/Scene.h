@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ComponentIndex.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneHost.h"
 
@@ -32,6 +33,8 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> roots() const;
+    // The components on its active objects by registered class, in scene order.
+    const ComponentIndex& componentIndex() const { return index_; }
     // By the names on the way from a root: "House/Door 3/Hinge" (no leading slash).
     GameObject* findByPath(std::string_view path) const;
 
@@ -53,6 +56,8 @@ private:
     bool persistent_ = false;
     bool live_ = false; // objects are built inactive and come alive together when the scene starts
     std::vector<std::unique_ptr<GameObject>> objects_;
+    ComponentIndex index_;
+    std::uint32_t nextObjectOrder_ = 0;
     bool hasDestroyed_ = false;
 };
 

@@ -10,8 +10,10 @@
 
 namespace engine {
 
-// Position, rotation and scale relative to the parent, and the ordered list of children. World values are
-// derived on demand and cached until this transform or an ancestor changes.
+// Position, rotation and scale relative to the parent, and the ordered list of children. Setters only store
+// the local values; the world matrix, its inverse and the world rotation are derived on demand, each on its
+// own, and cached until this transform or an ancestor changes. Reading the world position needs only the
+// parent's matrix, so a walker that looks, moves and reads its position in one frame builds no matrix.
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -41,7 +43,7 @@ public:
     glm::vec3 right() const;
 
     const glm::mat4& localToWorld() const;
-    glm::mat4 worldToLocal() const;
+    const glm::mat4& worldToLocal() const;
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;
     glm::vec3 transformDirection(glm::vec3 local) const;
@@ -75,7 +77,11 @@ private:
     Transform* parent_ = nullptr;        // the scene keeps parent and children consistent on every destroy
     std::vector<Transform*> children_;
     mutable glm::mat4 localToWorld_{1.0f};
-    mutable bool dirty_ = true;
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool matrixDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable bool rotationDirty_ = true;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -67,6 +68,7 @@ public:
     // "/A/B" in the active scene, "//A/B" in the persistent area.
     GameObject* findByPath(std::string_view path) const;
     // The first component of that class on an active object, in scene order (persistent area included).
+    // A registered class is answered from the scenes' class indexes; any other type by a walk with RTTI.
     template <class T> T* find() const;
     template <class T> std::vector<T*> findAll() const;
     Component* findObjectOfClass(const ClassInfo& info) const;
@@ -87,6 +89,15 @@ public:
 
 private:
     template <class F> void forEachActiveObject(F&& visit) const;
+    Component* findOfType(std::uint32_t typeId) const {
+        if (active_)
+            if (Component* found = active_->componentIndex().first(typeId)) return found;
+        return persistent_->componentIndex().first(typeId);
+    }
+    template <class F> void forEachOfType(std::uint32_t typeId, F&& visit) const {
+        for (const Scene* scene : {active_.get(), persistent_.get()})
+            if (scene) scene->componentIndex().forEach(typeId, visit);
+    }
     bool load(int buildIndex);
     void unloadActive();
     void destroyNow(GameObject& object);
@@ -116,6 +127,8 @@ template <class F> void SceneManager::forEachActiveObject(F&& visit) const {
 }
 
 template <class T> T* SceneManager::find() const {
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (const std::uint32_t typeId = typeIdOf<T>()) return static_cast<T*>(findOfType(typeId));
     T* found = nullptr;
     forEachActiveObject([&](GameObject& object) {
         found = object.getComponent<T>();
@@ -126,6 +139,12 @@ template <class T> T* SceneManager::find() const {
 
 template <class T> std::vector<T*> SceneManager::findAll() const {
     std::vector<T*> found;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (const std::uint32_t typeId = typeIdOf<T>()) {
+            forEachOfType(typeId, [&](Component& component) { found.push_back(static_cast<T*>(&component)); });
+            return found;
+        }
+    }
     forEachActiveObject([&](GameObject& object) {
         for (T* component : object.getComponents<T>()) found.push_back(component);
         return true;
