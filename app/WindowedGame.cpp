@@ -29,8 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kPausedWaitMs = 100;
-// A scene without a fade manager is looked at again now and then, not every frame.
-constexpr int kFadeRetryFrames = 60;
 
 const Clock::duration kFrameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
 
@@ -245,14 +243,9 @@ void WindowedGame::drawFrame(engine::Engine& engine) {
 }
 
 // The scene's fade manager holds the image that fades the picture; it is drawn above everything.
-const engine::Image* WindowedGame::fadeImage(engine::Engine& engine) {
-    const engine::Scene* scene = engine.scenes().activeScene();
-    if (scene == fadeScene_ && (fade_ || --fadeRetryFrames_ > 0)) return fade_.get();
-    fadeScene_ = scene;
-    fadeRetryFrames_ = kFadeRetryFrames;
+const engine::Image* WindowedGame::fadeImage(const engine::Engine& engine) {
     const game::FadeManager* manager = engine.scenes().find<game::FadeManager>();
-    fade_ = manager ? manager->fadeImage : nullptr;
-    return fade_.get();
+    return manager ? manager->fadeImage.get() : nullptr;
 }
 
 engine::render::TextureId WindowedGame::sprite(const std::string& name) {

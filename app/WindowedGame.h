@@ -61,7 +61,7 @@ private:
     bool pressAdButton(glm::vec2 windowPoint) const;
     void followLookButton();
     void drawFrame(engine::Engine& engine);
-    const engine::Image* fadeImage(engine::Engine& engine);
+    static const engine::Image* fadeImage(const engine::Engine& engine);
     engine::render::TextureId sprite(const std::string& name);
     engine::render::TextureId renderTexture(const std::string& name);
 
@@ -72,9 +72,6 @@ private:
     engine::render::RenderFrame frame_;
     std::map<std::string, engine::render::TextureId> sprites_;
     std::map<std::string, engine::render::TextureId> renderTextures_;
-    engine::Handle<engine::Image> fade_;
-    const engine::Scene* fadeScene_ = nullptr;
-    int fadeRetryFrames_ = 0;
     bool fullscreenKeyThisFrame_ = false;
     bool lookCaptured_ = false;
     engine::Engine* engine_ = nullptr; // the game being shown, from run() or attach()
