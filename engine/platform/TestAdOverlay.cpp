@@ -49,14 +49,6 @@ glm::vec2 bannerOrigin(ads::ScreenAnchor anchor, glm::vec2 size, glm::vec2 windo
     return {centreX, bottom};
 }
 
-UiImage box(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
-    UiImage image;
-    image.min = min;
-    image.max = max;
-    image.color = color;
-    return image;
-}
-
 UiText label(std::string text, glm::vec2 min, glm::vec2 max, float size, glm::vec4 color,
              TextAlign horizontal = TextAlign::Center, TextAlign vertical = TextAlign::Center) {
     return {std::move(text), min, max, size, color, horizontal, vertical};
@@ -81,7 +73,7 @@ void TestAdOverlay::draw(const ads::TestAdScreen& screen, glm::vec2 windowSize, 
         const glm::vec2 size(banner.width < 0 ? windowSize.x * pixelsPerUnit : float(banner.width) * unit,
                              float(banner.height) * unit);
         const glm::vec2 origin = bannerOrigin(banner.anchor, size, windowSize * pixelsPerUnit);
-        items.push_back(box(origin, origin + size, kBannerPaper));
+        items.push_back(UiImage::solid(origin, origin + size, kBannerPaper));
         const std::string text = "Test ad  " + (banner.width < 0 ? std::string("full width") : std::to_string(banner.width)) +
                                  " x " + std::to_string(banner.height) + "\n" + networkName(banner.network);
         items.push_back(label(text, origin, origin + size, std::min(18.0f * unit, size.y * 0.35f), kBannerInk));
@@ -89,7 +81,7 @@ void TestAdOverlay::draw(const ads::TestAdScreen& screen, glm::vec2 windowSize, 
     const std::optional<ads::FullScreenAdView> ad = screen.fullScreenAd();
     if (!ad) return;
     const glm::vec2 screenSize = windowSize * pixelsPerUnit;
-    items.push_back(box({0.0f, 0.0f}, screenSize, kAdBackground));
+    items.push_back(UiImage::solid({0.0f, 0.0f}, screenSize, kAdBackground));
     items.push_back(label("Test ad", {0.0f, screenSize.y * 0.3f}, {screenSize.x, screenSize.y * 0.45f}, 64.0f * unit, kAdInk));
     items.push_back(label(std::string(kindName(ad->kind)) + " from the " + networkName(ad->network) + "\n" + ad->adUnit,
                           {0.0f, screenSize.y * 0.45f}, {screenSize.x, screenSize.y * 0.6f}, 24.0f * unit, kAdInk));
@@ -99,12 +91,12 @@ void TestAdOverlay::draw(const ads::TestAdScreen& screen, glm::vec2 windowSize, 
     const Buttons shown = buttons(windowSize);
     if (ad->closeOffered) {
         const glm::vec2 min = shown.close.min * pixelsPerUnit, max = shown.close.max * pixelsPerUnit;
-        items.push_back(box(min, max, kAdButton));
+        items.push_back(UiImage::solid(min, max, kAdButton));
         items.push_back(label("X", min, max, 36.0f * unit, kAdInk));
     }
     if (ad->skipOffered) {
         const glm::vec2 min = shown.skip.min * pixelsPerUnit, max = shown.skip.max * pixelsPerUnit;
-        items.push_back(box(min, max, kAdButton));
+        items.push_back(UiImage::solid(min, max, kAdButton));
         items.push_back(label("Skip ad", min, max, 28.0f * unit, kAdInk));
     }
 }

@@ -80,14 +80,6 @@ UiFill fillOf(engine::UiFill fill) {
     return UiFill::None;
 }
 
-UiImage box(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
-    UiImage image;
-    image.min = min;
-    image.max = max;
-    image.color = color;
-    return image;
-}
-
 UiText label(std::string text, glm::vec2 min, glm::vec2 max, float size, glm::vec4 color,
              TextAlign horizontal = TextAlign::Center, TextAlign vertical = TextAlign::Center) {
     return {std::move(text), min, max, size, color, horizontal, vertical};
@@ -227,7 +219,7 @@ void SceneRenderer::addSceneUi(const engine::UiDrawList& list, const Image* fade
                                            record->color, horizontalOf(record->alignment), verticalOf(record->alignment)));
             continue;
         }
-        UiImage image = box(min, max, record->color);
+        UiImage image = UiImage::solid(min, max, record->color);
         if (record->kind == UiDrawKind::Sprite && resources_.sprite) image.texture = resources_.sprite(record->resource);
         if (record->kind == UiDrawKind::Texture && resources_.renderTexture)
             image.texture = resources_.renderTexture(record->resource);

@@ -40,14 +40,6 @@ MeshDraw drawOf(BuiltinMesh mesh, glm::mat4 model, glm::vec3 color, glm::vec3 em
     return {MeshId::of(mesh), model, glm::vec4(color, 1.0f), emission, layer};
 }
 
-UiImage solid(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
-    UiImage image;
-    image.min = min;
-    image.max = max;
-    image.color = color;
-    return image;
-}
-
 UiImage filled(UiImage image, TextureId texture, UiFill fill, float amount01) {
     image.texture = texture;
     image.fill = fill;
@@ -243,28 +235,28 @@ void SampleRoom::addHud(RenderFrame& frame, glm::ivec2 drawableSize, float secon
     const float h = 720.0f;
     const glm::vec4 parchment{0.86f, 0.80f, 0.68f, 1.0f};
 
-    ui.items.push_back(solid({24, 24}, {470, 104}, {0.0f, 0.0f, 0.0f, 0.5f}));
+    ui.items.push_back(UiImage::solid({24, 24}, {470, 104}, {0.0f, 0.0f, 0.0f, 0.5f}));
     ui.items.push_back(label("Find the cellar key", {44, 30}, {460, 70}, 30.0f, parchment, TextAlign::Start,
                               TextAlign::Center));
     ui.items.push_back(label("Books pulled: 3 / 7", {44, 68}, {460, 98}, 20.0f, {0.6f, 0.57f, 0.5f, 1.0f},
                               TextAlign::Start, TextAlign::Center));
 
     ui.items.push_back(label("TORCH", {w - 284, 22}, {w - 24, 44}, 16.0f, {0.7f, 0.65f, 0.55f, 1.0f}, TextAlign::End));
-    ui.items.push_back(solid({w - 284, 48}, {w - 24, 62}, {0.05f, 0.05f, 0.05f, 0.7f}));
-    ui.items.push_back(filled(solid({w - 282, 50}, {w - 26, 60}, {0.85f, 0.62f, 0.2f, 0.9f}), {}, UiFill::Horizontal, 0.45f));
+    ui.items.push_back(UiImage::solid({w - 284, 48}, {w - 24, 62}, {0.05f, 0.05f, 0.05f, 0.7f}));
+    ui.items.push_back(filled(UiImage::solid({w - 282, 50}, {w - 26, 60}, {0.85f, 0.62f, 0.2f, 0.9f}), {}, UiFill::Horizontal, 0.45f));
 
     const glm::vec2 centre(w * 0.5f, h * 0.5f);
-    ui.items.push_back(solid(centre - 3.0f, centre + 3.0f, {1.0f, 1.0f, 1.0f, 0.6f}));
+    ui.items.push_back(UiImage::solid(centre - 3.0f, centre + 3.0f, {1.0f, 1.0f, 1.0f, 0.6f}));
     const float hold = 0.3f + 0.35f * (0.5f + 0.5f * std::sin(seconds * 1.5f));
-    ui.items.push_back(filled(solid(centre - 30.0f, centre + 30.0f, {0.3f, 0.3f, 0.3f, 0.5f}), ring_, UiFill::None, 1.0f));
-    ui.items.push_back(filled(solid(centre - 30.0f, centre + 30.0f, {0.95f, 0.85f, 0.6f, 0.9f}), ring_, UiFill::Radial, hold));
+    ui.items.push_back(filled(UiImage::solid(centre - 30.0f, centre + 30.0f, {0.3f, 0.3f, 0.3f, 0.5f}), ring_, UiFill::None, 1.0f));
+    ui.items.push_back(filled(UiImage::solid(centre - 30.0f, centre + 30.0f, {0.95f, 0.85f, 0.6f, 0.9f}), ring_, UiFill::Radial, hold));
     ui.items.push_back(label("Open", centre + glm::vec2(44, -18), centre + glm::vec2(244, 18), 26.0f, parchment,
                               TextAlign::Start, TextAlign::Center));
 
     const glm::vec2 buttonMin(w - 264, h - 116);
     const glm::vec2 buttonMax(w - 24, h - 36);
-    ui.items.push_back(solid(buttonMin, buttonMax, {0.62f, 0.48f, 0.32f, 0.95f}));
-    ui.items.push_back(solid(buttonMin + 3.0f, buttonMax - 3.0f, {0.16f, 0.06f, 0.05f, 0.95f}));
+    ui.items.push_back(UiImage::solid(buttonMin, buttonMax, {0.62f, 0.48f, 0.32f, 0.95f}));
+    ui.items.push_back(UiImage::solid(buttonMin + 3.0f, buttonMax - 3.0f, {0.16f, 0.06f, 0.05f, 0.95f}));
     ui.items.push_back(label("OPEN DOOR", buttonMin, buttonMax, 28.0f, parchment, TextAlign::Center,
                               TextAlign::Center));
 
@@ -274,8 +266,8 @@ void SampleRoom::addHud(RenderFrame& frame, glm::ivec2 drawableSize, float secon
 
     if (showShop) {
         const glm::vec2 min(w - 344, 90);
-        ui.items.push_back(solid(min - 3.0f, min + glm::vec2(320, 200) + 3.0f, {0.62f, 0.48f, 0.32f, 0.95f}));
-        ui.items.push_back(filled(solid(min, min + glm::vec2(320, 200), glm::vec4(1.0f)), shopPreview_, UiFill::None, 1.0f));
+        ui.items.push_back(UiImage::solid(min - 3.0f, min + glm::vec2(320, 200) + 3.0f, {0.62f, 0.48f, 0.32f, 0.95f}));
+        ui.items.push_back(filled(UiImage::solid(min, min + glm::vec2(320, 200), glm::vec4(1.0f)), shopPreview_, UiFill::None, 1.0f));
         ui.items.push_back(label("Brass torch · 120 coins", min + glm::vec2(0, 204), min + glm::vec2(320, 234), 20.0f,
                                   parchment, TextAlign::Center));
     }

@@ -26,6 +26,15 @@ struct UiImage {
     TextureId texture; // none draws a solid rectangle; a render target shows its camera's picture
     UiFill fill = UiFill::None;
     float fillAmount01 = 1.0f;
+
+    // A plain rectangle of one colour.
+    static UiImage solid(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+        UiImage image;
+        image.min = min;
+        image.max = max;
+        image.color = color;
+        return image;
+    }
 };
 
 enum class TextAlign : std::uint8_t { Start, Center, End };
