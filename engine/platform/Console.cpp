@@ -142,6 +142,9 @@ void Console::stepFrames(long long frames, Answer& answer) {
     }
     answer["frame"] = engine_.time().frameCount();
     answer["time"] = tidy(engine_.time().time(), 1e6);
+    // Frames are where the store saves, so their answer is where a failing save shows.
+    if (const std::string& problem = engine_.prefs().saveProblem(); !problem.empty())
+        answer["store"] = "save failed: " + problem;
 }
 
 void Console::addBuiltIns() {
