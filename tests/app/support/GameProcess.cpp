@@ -30,8 +30,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 } // namespace
 
-GameProcess::GameProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                         Input input) {
+GameProcess::GameProcess(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment, Input input) {
     std::vector<std::string> argv{HH_GAME_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = environment;
