@@ -1,5 +1,6 @@
 // Hushed House: the command line, then the game headless (tests, the console, the autoplay bot) or in a
 // window.
+#include "CommandReader.h"
 #include "LaunchOptions.h"
 #include "PlatformSetup.h"
 #include "WindowedGame.h"
@@ -13,13 +14,37 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+// The number of the signal that asked the game to stop, 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+// SIGTERM and SIGINT end every kind of run between two frames, so that the scene unloads and the store
+// saves as on a normal quit; a console waiting for its next command wakes at once (its poll() is cut short).
+// With SA_RESETHAND a second signal ends a shutdown that hangs. A file-size limit makes a save fail, as a
+// full disk would, instead of killing the game.
+void installStopSignals() {
+    struct sigaction stop {};
+    stop.sa_handler = [](int signal) { stopSignal = signal; };
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &stop, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// After a stop by a signal the game has shut down as on a normal quit; it then exits as shells report a
+// program ended by that signal (128 + its number), so that a script can tell it did not finish on its own.
+int stoppedStatus(const engine::Prefs& prefs) {
+    const char* name = sigabbrev_np(stopSignal);
+    engine::Log::info("stopped by SIG" + std::string(name ? name : std::to_string(stopSignal)) +
+                      (prefs.hasPendingWrites() ? "; the stored settings could not be saved"
+                                                : "; the stored settings are saved"));
+    return 128 + stopSignal;
+}
 
 std::filesystem::path defaultScenesDir(const char* argv0) {
     std::error_code ignored;
@@ -31,23 +56,26 @@ std::filesystem::path defaultScenesDir(const char* argv0) {
 }
 
 int runConsole(engine::Engine& engine, const LaunchOptions& options, WindowedGame* window) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (options.console != "-") {
-        file.open(options.console);
-        if (!file) {
-            std::cerr << "hushed-house: cannot read the console file " << options.console << "\n";
-            return 2;
-        }
-        in = &file;
+    std::string error;
+    std::unique_ptr<CommandReader> in = options.console == "-"
+                                            ? CommandReader::standardInput(stopSignal)
+                                            : CommandReader::open(options.console, stopSignal, error);
+    if (!in) {
+        std::cerr << "hushed-house: " << error << "\n";
+        return 2;
     }
     engine::Console console(engine, options.frameSeconds);
     installConsoleCommands(console, engine);
+    console.stopWhen(stopSignal);
     if (window) window->attach(engine, console);
     std::string line;
-    while (!console.quitRequested() && std::getline(*in, line)) {
+    while (!console.quitRequested() && in->next(line)) {
         std::string answer = console.execute(line);
         if (!answer.empty()) std::cout << answer << std::endl;
+    }
+    if (!in->error().empty()) {
+        std::cerr << "hushed-house: " << in->error() << "\n";
+        return 2;
     }
     return 0;
 }
@@ -60,7 +88,7 @@ int runHeadless(engine::Engine& engine, const LaunchOptions& options) {
     auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.frameSeconds));
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         engine.step(options.frameSeconds);
-        if (engine.quitRequested() || interrupted) break;
+        if (engine.quitRequested() || stopSignal) break;
         if (paced) {
             next += frameTime;
             std::this_thread::sleep_until(next);
@@ -81,8 +109,7 @@ int main(int argc, char** argv) {
     engine::Log::parseLevel(options.logLevel, level);
     engine::Log::setStderrLevel(level);
     engine::Random::seed(options.seed);
-    std::signal(SIGINT, [](int) { interrupted = 1; });
-    std::signal(SIGTERM, [](int) { interrupted = 1; });
+    installStopSignals();
 
     std::filesystem::path scenesDir = options.scenesDir.empty() ? defaultScenesDir(argv[0]) : std::filesystem::path(options.scenesDir);
     engine::SceneFolder folder;
@@ -122,9 +149,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = !options.console.empty() ? runConsole(engine, options, window.get())
-                 : window                 ? window->run(engine, interrupted)
+                 : window                 ? window->run(engine, stopSignal)
                                           : runHeadless(engine, options);
     engine.scenes().unloadAll();
+    engine.prefs().flush();
     shutdownPlatform();
-    return status;
+    return stopSignal ? stoppedStatus(engine.prefs()) : status;
 }

@@ -143,13 +143,22 @@ std::string Console::execute(std::string_view line) {
 }
 
 void Console::stepFrames(long long frames, Answer& answer) {
+    bool stopped = false;
     for (long long i = 0; i < frames && !quit_; ++i) {
+        if (stop_ && *stop_) {
+            stopped = quit_ = true;
+            break;
+        }
         engine_.step(frameSeconds_);
         if (frameStepped_) frameStepped_();
         if (engine_.quitRequested()) quit_ = true;
     }
     answer["frame"] = engine_.time().frameCount();
     answer["time"] = tidy(engine_.time().time(), 1e6);
+    if (stopped) answer["stopped"] = true;
+    // Frames are where the store saves, so their answer is where a failing save shows.
+    if (const std::string& problem = engine_.prefs().saveProblem(); !problem.empty())
+        answer["store"] = "save failed: " + problem;
 }
 
 void Console::addBuiltIns() {

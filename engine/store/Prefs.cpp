@@ -80,7 +80,7 @@ Prefs::Prefs() = default;
 Prefs::Prefs(Prefs&& other) noexcept
     : entries_(std::move(other.entries_)), pendingCount_(std::exchange(other.pendingCount_, 0)),
       file_(std::exchange(other.file_, {})), database_(std::move(other.database_)),
-      flushFailing_(other.flushFailing_) {}
+      flushFailing_(other.flushFailing_), saveProblem_(std::exchange(other.saveProblem_, {})) {}
 
 Prefs& Prefs::operator=(Prefs&& other) noexcept {
     if (this != &other) {
@@ -90,6 +90,7 @@ Prefs& Prefs::operator=(Prefs&& other) noexcept {
         file_ = std::exchange(other.file_, {});
         database_ = std::move(other.database_);
         flushFailing_ = other.flushFailing_;
+        saveProblem_ = std::exchange(other.saveProblem_, {});
     }
     return *this;
 }
@@ -107,21 +108,42 @@ Prefs Prefs::openFile(std::filesystem::path file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
-        Log::error(std::string(logPrefix) + "cannot create the folder " + quoted(file.parent_path()) + " (" +
-                   error.message() + "); settings are kept in memory only for this run");
+        prefs.keepInMemoryOnly("cannot create the folder " + quoted(file.parent_path()) + " (" +
+                               error.message() + ")");
         return prefs;
     }
     PrefsDatabase::OpenResult opened = openMovingDamagedAside(file);
-    if (opened.status != PrefsDatabase::Status::Opened) {
-        Log::error(std::string(logPrefix) + opened.problem +
-                   "; settings are kept in memory only for this run");
+    for (const std::string& dropped : opened.droppedRows)
+        Log::warning(std::string(logPrefix) + dropped + "; dropped that key alone and kept the others");
+    switch (opened.status) {
+    case PrefsDatabase::Status::Opened:
+        prefs.database_ = std::move(opened.database);
+        break;
+    case PrefsDatabase::Status::ReadOnly:
+        // Read like any store; the game's writes wait in memory, and every save tries the file again.
+        prefs.flushFailing_ = true;
+        prefs.saveProblem_ = opened.problem;
+        Log::error(std::string(logPrefix) + opened.problem + "; read its " +
+                   std::to_string(opened.rows.size()) +
+                   " values, and changes are kept in memory until it can be written");
+        break;
+    case PrefsDatabase::Status::Foreign:
+        prefs.keepInMemoryOnly(opened.problem + "; the file is left as it is");
+        return prefs;
+    case PrefsDatabase::Status::Damaged:
+    case PrefsDatabase::Status::Unavailable:
+        prefs.keepInMemoryOnly(opened.problem);
         return prefs;
     }
     for (auto& [key, value] : opened.rows)
         prefs.entries_.emplace(std::move(key), Entry{value, false});
     prefs.file_ = std::move(file);
-    prefs.database_ = std::move(opened.database);
     return prefs;
+}
+
+void Prefs::keepInMemoryOnly(std::string problem) {
+    Log::error(std::string(logPrefix) + problem + "; settings are kept in memory only for this run");
+    saveProblem_ = std::move(problem);
 }
 
 Prefs Prefs::openDefault() {
@@ -177,10 +199,11 @@ void Prefs::flush() {
     if (!hasPendingWrites()) return;
     if (isPersistent()) {
         std::string problem;
-        if (!database_ && !reconnect(problem)) return reportFlushFailure(problem);
-        if (!writePending(problem)) return reportFlushFailure(problem);
+        if (!database_ && !reconnect(problem)) return reportFlushFailure(std::move(problem));
+        if (!writePending(problem)) return reportFlushFailure(std::move(problem));
         if (flushFailing_) Log::info(std::string(logPrefix) + "saving to " + quoted(file_) + " works again");
         flushFailing_ = false;
+        saveProblem_.clear();
     }
     for (auto& [key, entry] : entries_)
         entry.pending = false;
@@ -209,14 +232,15 @@ bool Prefs::writePending(std::string& problem) {
     return database_->commit(problem);
 }
 
-void Prefs::reportFlushFailure(std::string_view problem) {
+void Prefs::reportFlushFailure(std::string problem) {
     // The connection is dropped and every value marked pending: the file may have been removed or replaced,
     // and the next flush rewrites all of it into whatever file it then finds or creates.
     database_.reset();
     markAllPending();
+    saveProblem_ = std::move(problem);
     if (flushFailing_) return;
     flushFailing_ = true;
-    Log::error(std::string(logPrefix) + "could not save (" + std::string(problem) + "); keeping " +
+    Log::error(std::string(logPrefix) + "could not save (" + saveProblem_ + "); keeping " +
                std::to_string(pendingCount_) + " values in memory and retrying at the next save");
 }
 

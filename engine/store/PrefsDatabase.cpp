@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
@@ -57,6 +58,10 @@ Problem damaged(const std::filesystem::path& file, std::string_view what) {
     return {Status::Damaged, file.string() + ": " + std::string(what)};
 }
 
+Problem foreign(const std::filesystem::path& file, std::string_view what) {
+    return {Status::Foreign, file.string() + ": " + std::string(what)};
+}
+
 // Runs `sql` and hands every row to `onRow`, which returns false to stop early.
 template <class OnRow>
 std::optional<Problem> forEachRow(sqlite3* db, const std::filesystem::path& file, const char* sql,
@@ -83,7 +88,6 @@ std::optional<Problem> checkIntegrity(sqlite3* db, const std::filesystem::path& 
     // The report spans lines; the log wants one.
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
     return damaged(file, "failed the integrity check: " + verdict);
-    return std::nullopt;
 }
 
 // An empty schema is a new store; otherwise it must be exactly our one table.
@@ -98,41 +102,71 @@ std::optional<Problem> checkSchema(sqlite3* db, const std::filesystem::path& fil
     if (isNew) return std::nullopt;
     for (const auto& [name, sql] : tables) {
         if (name != "prefs")
-            return damaged(file, "holds \"" + name + "\", which is not part of a settings store");
-        if (sql != createTableSql) return damaged(file, "its \"prefs\" table has another layout: " + sql);
+            return foreign(file, "holds \"" + name + "\", which is not part of a settings store");
+        if (sql != createTableSql) return foreign(file, "its \"prefs\" table has another layout: " + sql);
     }
     return std::nullopt;
 }
 
-std::optional<Prefs::Value> readValue(sqlite3_stmt* row) {
+struct DroppedRow {
+    std::string key;
+    std::string logLine;
+};
+
+// A row's value as the game reads it, or why it cannot be one: the tag and the storage class disagree, or
+// the number does not fit the tag's 32-bit type.
+std::optional<Prefs::Value> readValue(sqlite3_stmt* row, std::string& reason) {
     std::string_view tag = columnText(row, 1);
     int storage = sqlite3_column_type(row, 2);
     if (tag == intTag && storage == SQLITE_INTEGER) {
         sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (value < std::numeric_limits<std::int32_t>::min() ||
-            value > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        return Prefs::Value(std::int32_t(value));
+        if (value >= std::numeric_limits<std::int32_t>::min() &&
+            value <= std::numeric_limits<std::int32_t>::max())
+            return Prefs::Value(std::int32_t(value));
+        reason = "which is out of the range of a 32-bit int";
+        return std::nullopt;
     }
-    if (tag == floatTag && storage == SQLITE_FLOAT) return Prefs::Value(float(sqlite3_column_double(row, 2)));
+    if (tag == floatTag && storage == SQLITE_FLOAT) {
+        double value = sqlite3_column_double(row, 2);
+        if (std::isfinite(value) && std::abs(value) <= double(std::numeric_limits<float>::max()))
+            return Prefs::Value(float(value));
+        reason = "which is out of the range of a 32-bit float";
+        return std::nullopt;
+    }
+    reason = "which is not a 32-bit " + std::string(tag);
     return std::nullopt;
 }
 
 std::optional<Problem> readRows(sqlite3* db, const std::filesystem::path& file,
-                                std::vector<std::pair<std::string, Prefs::Value>>& rows) {
-    std::optional<Problem> badRow;
-    auto problem = forEachRow(db, file, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
-        std::optional<Prefs::Value> value = readValue(row);
-        if (!value) {
-            badRow = damaged(file, "key \"" + std::string(columnText(row, 0)) + "\" holds \"" +
-                                       std::string(columnText(row, 2)) + "\", which is not a 32-bit " +
-                                       std::string(columnText(row, 1)));
-            return false;
+                                std::vector<std::pair<std::string, Prefs::Value>>& rows,
+                                std::vector<DroppedRow>& dropped) {
+    return forEachRow(db, file, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
+        std::string reason;
+        std::optional<Prefs::Value> value = readValue(row, reason);
+        std::string key(columnText(row, 0));
+        if (value) {
+            rows.emplace_back(std::move(key), *value);
+            return true;
         }
-        rows.emplace_back(columnText(row, 0), *value);
+        std::string shown(columnText(row, 2));
+        dropped.push_back({key, file.string() + ": key \"" + key + "\" holds \"" + shown + "\", " + reason});
         return true;
     });
-    return problem ? problem : badRow;
+}
+
+std::optional<Problem> deleteRows(sqlite3* db, const std::filesystem::path& file,
+                                  const std::vector<DroppedRow>& dropped) {
+    constexpr const char* deleteSql = "DELETE FROM prefs WHERE key = ?1";
+    for (const DroppedRow& row : dropped) {
+        sqlite3_stmt* raw = nullptr;
+        int resultCode = sqlite3_prepare_v2(db, deleteSql, -1, &raw, nullptr);
+        std::unique_ptr<sqlite3_stmt, Finalize> statement(raw);
+        if (resultCode == SQLITE_OK)
+            resultCode = sqlite3_bind_text(raw, 1, row.key.data(), int(row.key.size()), SQLITE_STATIC);
+        if (resultCode == SQLITE_OK) resultCode = sqlite3_step(raw);
+        if (resultCode != SQLITE_DONE) return sqliteProblem(db, file, deleteSql, resultCode);
+    }
+    return std::nullopt;
 }
 
 std::optional<Problem> execute(sqlite3* db, const std::filesystem::path& file, const char* sql) {
@@ -155,16 +189,22 @@ std::optional<Problem> configure(sqlite3* db, const std::filesystem::path& file,
     return std::nullopt;
 }
 
-// Everything is read and checked before the first write, so a file that is not ours is left untouched.
-std::optional<Problem> readStore(sqlite3* db, const std::filesystem::path& file,
-                                 std::vector<std::pair<std::string, Prefs::Value>>& rows) {
+// Everything is read and checked before the first write, so a file that is not ours is left untouched. Rows
+// that cannot be read are dropped one by one: one bad value must not cost every other setting.
+std::optional<Problem> readStore(sqlite3* db, const std::filesystem::path& file, bool readOnly,
+                                 PrefsDatabase::OpenResult& result) {
     bool isNew = false;
     if (auto problem = checkIntegrity(db, file)) return problem;
     if (auto problem = checkSchema(db, file, isNew)) return problem;
+    std::vector<DroppedRow> dropped;
     if (!isNew) {
-        if (auto problem = readRows(db, file, rows)) return problem;
+        if (auto problem = readRows(db, file, result.rows, dropped)) return problem;
     }
-    return configure(db, file, isNew);
+    for (const DroppedRow& row : dropped)
+        result.droppedRows.push_back(row.logLine);
+    if (readOnly) return std::nullopt;
+    if (auto problem = configure(db, file, isNew)) return problem;
+    return deleteRows(db, file, dropped);
 }
 
 void keepWriteAheadLog(sqlite3* db, bool keep) {
@@ -196,14 +236,18 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
         return result;
     }
     sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, int(Prefs::lockWait.count()));
     // SQLite deletes the WAL of the last connection to close; a damaged store must keep it for a look.
     keepWriteAheadLog(raw, true);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
+    // SQLite falls back to reading a file it may not write.
+    const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
+
+    std::optional<Problem> problem = readStore(raw, file, readOnly, result);
+    if (!problem && readOnly) {
+        result.status = Status::ReadOnly;
         result.problem = file.string() + ": is read-only";
         return result;
     }
-
-    std::optional<Problem> problem = readStore(raw, file, result.rows);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(file, std::move(connection)));
     std::string startProblem;
     if (!problem && !database->startWriting(startProblem))
@@ -212,6 +256,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file)
         result.status = problem->status;
         result.problem = std::move(problem->text);
         result.rows.clear();
+        result.droppedRows.clear();
         return result;
     }
     result.status = Status::Opened;

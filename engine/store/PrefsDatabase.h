@@ -21,8 +21,12 @@ class PrefsDatabase {
 public:
     enum class Status {
         Opened,
-        // The file exists but is not a store of ours: not SQLite, corrupt, another schema, a badly typed row.
+        // A store of ours that cannot be written (the file is read-only): `rows` holds what it stores.
+        ReadOnly,
+        // SQLite itself finds the file damaged: not a database, or it fails the integrity check.
         Damaged,
+        // A sound SQLite database that is not a store of ours (other tables, another layout of the table).
+        Foreign,
         // The file could not be opened or created for reasons that say nothing about its content.
         Unavailable,
     };
@@ -31,7 +35,10 @@ public:
         Status status = Status::Unavailable;
         std::unique_ptr<PrefsDatabase> database;
         std::vector<std::pair<std::string, Prefs::Value>> rows;
-        // Why the file could not be used, naming the file and the offending key or check.
+        // Rows of the wrong type or out of range, each left out of `rows` (and deleted from a writable file)
+        // on its own: one line each, naming the file, the key and what it held.
+        std::vector<std::string> droppedRows;
+        // Why the file could not be used (or written), naming the file and the offending key or check.
         std::string problem;
     };
 

@@ -20,7 +20,7 @@ using testing::StartsWith;
 std::vector<std::string> sessionWithoutDisplay(const TempDir& runtime) {
     std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + runtime.path().string(),
                                          "HOME=" + runtime.path().string()};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
         if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
     return environment;
 }

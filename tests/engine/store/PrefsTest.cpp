@@ -1,9 +1,14 @@
 #include "engine/store/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Console.h"
+#include "engine/world/Engine.h"
+#include "fixtures/FaultyDisk.h"
+#include "fixtures/SecondProcessLock.h"
 #include "fixtures/SqliteScript.h"
 #include "fixtures/TempDirectory.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -196,7 +201,7 @@ TEST_F(StoreFiles, AnEmptyFileIsANewStoreAndIsNotMovedAside) {
     EXPECT_EQ(linesAt(LogLevel::Warning), 0u);
 }
 
-// ---- Damaged files ----
+// ---- Damaged files: SQLite itself finds them unreadable ----
 
 struct DamagedStore {
     const char* name;
@@ -234,38 +239,6 @@ const DamagedStore damagedStores[] = {
      },
      "not a database"},
     {"TextFile", [](const fs::path& file) { writeBytes(file, "Coins=50\n"); }, "not a database"},
-    {"AnotherApplicationsDatabase",
-     [](const fs::path& file) {
-         ASSERT_EQ(store_test::runSqlite(file, "CREATE TABLE scores (name TEXT, points INTEGER);"), "");
-     },
-     "\"scores\""},
-    {"SettingsTableOfAnotherLayout",
-     [](const fs::path& file) {
-         ASSERT_EQ(store_test::runSqlite(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
-                                               "INSERT INTO prefs VALUES ('Coins', 5);"),
-                   "");
-     },
-     "another layout"},
-    {"IntKeyHoldingAReal",
-     [](const fs::path& file) {
-         storeWithCoins(file);
-         ASSERT_EQ(store_test::runSqlite(file, "UPDATE prefs SET value = 1.5 WHERE key = 'Coins';"), "");
-     },
-     "key \"Coins\" holds \"1.5\", which is not a 32-bit int"},
-    {"IntKeyBeyond32Bits",
-     [](const fs::path& file) {
-         storeWithCoins(file);
-         ASSERT_EQ(store_test::runSqlite(file, "UPDATE prefs SET value = 4294967296 WHERE key = 'Coins';"),
-                   "");
-     },
-     "key \"Coins\""},
-    {"FloatKeyHoldingText",
-     [](const fs::path& file) {
-         storeWithCoins(file);
-         ASSERT_EQ(store_test::runSqlite(file, "UPDATE prefs SET value = 'full' WHERE key = 'LightLife0';"),
-                   "");
-     },
-     "key \"LightLife0\" holds \"full\", which is not a 32-bit float"},
     {"CorruptTablePage", corruptATablePage, "integrity"},
 };
 
@@ -323,6 +296,124 @@ TEST_F(StoreFiles, ASecondDamageOnTheSameSecondGetsItsOwnName) {
         Prefs::openFile(file_);
     }
     EXPECT_EQ(damagedCopies(dir_.path()).size(), 2u);
+}
+
+// ---- Rows the game cannot read, and databases that are not a store of ours ----
+
+using Entries = std::vector<std::pair<std::string, Prefs::Value>>;
+
+struct BadRow {
+    const char* name;
+    const char* update;  // run on a store holding Coins = 5 and LightLife0 = 1.0
+    const char* logLine; // the warning's text after the file name
+    Entries held;        // what the game then holds
+};
+
+const BadRow badRows[] = {
+    {"IntKeyHoldingAReal",
+     "UPDATE prefs SET value = 1.5 WHERE key = 'Coins'",
+     "key \"Coins\" holds \"1.5\", which is not a 32-bit int",
+     {{"LightLife0", 1.0f}}},
+    {"IntKeyHoldingText",
+     "UPDATE prefs SET value = 'lots' WHERE key = 'Coins'",
+     "key \"Coins\" holds \"lots\", which is not a 32-bit int",
+     {{"LightLife0", 1.0f}}},
+    {"IntKeyBeyond32Bits",
+     "UPDATE prefs SET value = 4294967296 WHERE key = 'Coins'",
+     "key \"Coins\" holds \"4294967296\", which is out of the range of a 32-bit int",
+     {{"LightLife0", 1.0f}}},
+    {"FloatKeyHoldingText",
+     "UPDATE prefs SET value = 'full' WHERE key = 'LightLife0'",
+     "key \"LightLife0\" holds \"full\", which is not a 32-bit float",
+     {{"Coins", 5}}},
+    {"FloatKeyHoldingAnInteger",
+     "UPDATE prefs SET value = 1 WHERE key = 'LightLife0'",
+     "key \"LightLife0\" holds \"1\", which is not a 32-bit float",
+     {{"Coins", 5}}},
+    {"FloatKeyBeyond32Bits",
+     "UPDATE prefs SET value = 1e300 WHERE key = 'LightLife0'",
+     "key \"LightLife0\" holds \"1.0e+300\", which is out of the range of a 32-bit float",
+     {{"Coins", 5}}},
+    {"FloatKeyInfinite",
+     "UPDATE prefs SET value = -9e999 WHERE key = 'LightLife0'",
+     "key \"LightLife0\" holds \"-Inf\", which is out of the range of a 32-bit float",
+     {{"Coins", 5}}},
+};
+
+void PrintTo(const BadRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BadRows : public StoreFiles, public ::testing::WithParamInterface<BadRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadRows, ::testing::ValuesIn(badRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BadRows, AreDroppedAloneWithAWarningNamingTheKey) {
+    storeWithCoins(file_);
+    ASSERT_EQ(store_test::runSqlite(file_, GetParam().update), "");
+    Log::clear();
+    {
+        Prefs prefs = Prefs::openFile(file_);
+        EXPECT_TRUE(prefs.isPersistent());
+        EXPECT_EQ(prefs.entries(), GetParam().held);
+        EXPECT_EQ(prefs.saveProblem(), "");
+    }
+    EXPECT_EQ(linesAt(LogLevel::Warning), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Warning, file_.string() + ": " + GetParam().logLine), 1u)
+        << Log::recent(1).at(0).text;
+    EXPECT_EQ(linesAt(LogLevel::Error), 0u);
+    EXPECT_TRUE(damagedCopies(dir_.path()).empty());
+
+    Log::clear();
+    EXPECT_EQ(Prefs::openFile(file_).entries(), GetParam().held) << "the row is gone from the file";
+    EXPECT_EQ(linesAt(LogLevel::Warning), 0u);
+}
+
+struct ForeignDatabase {
+    const char* name;
+    const char* sql;
+    const char* logLine; // a fragment of the error's text after the file name
+};
+
+const ForeignDatabase foreignDatabases[] = {
+    {"AnotherApplicationsDatabase",
+     "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ann', 3);",
+     "holds \"scores\", which is not part of a settings store"},
+    {"SettingsTableOfAnotherLayout",
+     "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('Coins', 5);",
+     "its \"prefs\" table has another layout"},
+};
+
+void PrintTo(const ForeignDatabase& database, std::ostream* out) {
+    *out << database.name;
+}
+
+class ForeignDatabases : public StoreFiles, public ::testing::WithParamInterface<ForeignDatabase> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForeignDatabases, ::testing::ValuesIn(foreignDatabases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A sound database of another layout may be a later version's store, or another program's file: neither may
+// be moved or written over.
+TEST_P(ForeignDatabases, AreLeftAsTheyAreWhileTheGameKeepsItsSettingsInMemory) {
+    ASSERT_EQ(store_test::runSqlite(file_, GetParam().sql), "");
+    const std::string before = readBytes(file_);
+    Log::clear();
+    {
+        Prefs prefs = Prefs::openFile(file_);
+        EXPECT_FALSE(prefs.isPersistent());
+        EXPECT_TRUE(prefs.entries().empty());
+        EXPECT_NE(prefs.saveProblem().find(GetParam().logLine), std::string::npos) << prefs.saveProblem();
+        prefs.setInt("Coins", 7);
+        prefs.flush();
+        EXPECT_EQ(prefs.getInt("Coins"), 7);
+    }
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Error, file_.string() + ": " + GetParam().logLine), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Error, "left as it is; settings are kept in memory only"), 1u);
+    EXPECT_EQ(readBytes(file_), before);
+    EXPECT_TRUE(damagedCopies(dir_.path()).empty());
 }
 
 // ---- Unusable locations and failing saves ----
@@ -405,6 +496,118 @@ TEST_F(StoreFiles, AStoreRemovedWhileRunningIsWrittenAgainInFull) {
     Prefs reopened = Prefs::openFile(file_);
     EXPECT_EQ(reopened.getInt("Initialization"), 1) << "values saved before the removal are written again";
     EXPECT_EQ(reopened.getInt("Coins"), 60);
+}
+
+// ---- Saves that fail: a full disk, a read-only file, another process's lock ----
+
+using Fault = store_test::FaultyDisk::Fault;
+using namespace std::chrono_literals;
+
+class FailingSaves : public StoreFiles {
+protected:
+    store_test::FaultyDisk disk_;
+};
+
+TEST_F(FailingSaves, AFullDiskKeepsTheWritesPendingWithOneErrorAndSaysWhyUntilASaveWorks) {
+    Prefs prefs = Prefs::openFile(file_);
+    prefs.setInt("Coins", 50);
+    prefs.flush();
+    disk_.fail(Fault::Full);
+    prefs.setInt("Coins", 100);
+    for (int frame = 0; frame < 3; ++frame)
+        prefs.flush();
+    EXPECT_TRUE(prefs.hasPendingWrites());
+    EXPECT_EQ(prefs.getInt("Coins"), 100);
+    EXPECT_NE(prefs.saveProblem().find(file_.string()), std::string::npos);
+    EXPECT_NE(prefs.saveProblem().find("(database or disk is full)"), std::string::npos)
+        << prefs.saveProblem();
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Error, "could not save (" + prefs.saveProblem() + ")"), 1u);
+
+    disk_.fail(Fault::None);
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites());
+    EXPECT_EQ(prefs.saveProblem(), "");
+    EXPECT_EQ(linesAt(LogLevel::Info, "works again"), 1u);
+    EXPECT_EQ(Prefs::openFile(file_).getInt("Coins"), 100);
+}
+
+TEST_F(FailingSaves, TheAnswerToFramesSaysASaveFailedUntilOneWorks) {
+    engine::Engine engine;
+    engine.setPrefs(Prefs::openFile(file_));
+    engine::Console console(engine, 1.0f / 60.0f);
+    console.execute("prefs set Coins int 5");
+    EXPECT_EQ(console.execute("frames 1"), R"({"ok":true,"frame":1,"time":0.016667})");
+
+    disk_.fail(Fault::Full);
+    console.execute("prefs set Coins int 6");
+    const std::string failed = console.execute("frames 1");
+    EXPECT_NE(failed.find(R"("store":"save failed: )" + file_.string() + ": "), std::string::npos) << failed;
+    EXPECT_NE(failed.find("database or disk is full"), std::string::npos) << failed;
+    EXPECT_NE(console.execute("seconds 0.1").find(R"("store":"save failed)"), std::string::npos)
+        << "every answer says so while saves fail";
+
+    disk_.fail(Fault::None);
+    EXPECT_EQ(console.execute("frames 1").find("store"), std::string::npos);
+    EXPECT_EQ(console.execute("prefs get Coins"), R"({"ok":true,"value":6})");
+}
+
+TEST_F(FailingSaves, AReadOnlyStoreIsReadAndTheWritesWaitInMemoryWithOneError) {
+    storeWithCoins(file_);
+    Log::clear();
+    disk_.fail(Fault::ReadOnlyFiles);
+    Prefs prefs = Prefs::openFile(file_);
+    EXPECT_EQ(prefs.entries(), (Entries{{"Coins", 5}, {"LightLife0", 1.0f}}));
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u);
+    EXPECT_EQ(linesAt(LogLevel::Error, file_.string() + ": is read-only; read its 2 values"), 1u);
+
+    prefs.setInt("Coins", 6);
+    prefs.flush();
+    prefs.flush();
+    EXPECT_TRUE(prefs.hasPendingWrites());
+    EXPECT_EQ(prefs.getInt("Coins"), 6);
+    EXPECT_EQ(prefs.saveProblem(), file_.string() + ": is read-only");
+    EXPECT_EQ(linesAt(LogLevel::Error), 1u) << "the failing saves add no error of their own";
+
+    disk_.fail(Fault::None);
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites());
+    Prefs reopened = Prefs::openFile(file_);
+    EXPECT_EQ(reopened.getInt("Coins"), 6);
+    EXPECT_EQ(reopened.getFloat("LightLife0"), 1.0f);
+}
+
+TEST_F(StoreFiles, ASaveWaitsForAnotherProcessThatHoldsTheStoreBriefly) {
+    Prefs prefs = Prefs::openFile(file_);
+    prefs.setInt("Coins", 5);
+    prefs.flush();
+    store_test::SecondProcessLock lock(file_, Prefs::lockWait / 3);
+    ASSERT_TRUE(lock.held());
+    prefs.setInt("Coins", 6);
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites()) << prefs.saveProblem();
+    EXPECT_EQ(linesAt(LogLevel::Error), 0u);
+}
+
+TEST_F(StoreFiles, ALockHeldPastTheWaitFailsTheSaveAndTheNextSaveWritesEverything) {
+    Prefs prefs = Prefs::openFile(file_);
+    prefs.setInt("Coins", 5);
+    prefs.flush();
+    store_test::SecondProcessLock lock(file_, 60s);
+    ASSERT_TRUE(lock.held());
+    prefs.setInt("Coins", 6);
+    const auto start = std::chrono::steady_clock::now();
+    prefs.flush();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, Prefs::lockWait * 9 / 10);
+    EXPECT_TRUE(prefs.hasPendingWrites());
+    EXPECT_NE(prefs.saveProblem().find("database is locked"), std::string::npos) << prefs.saveProblem();
+    EXPECT_EQ(linesAt(LogLevel::Error, "could not save"), 1u);
+
+    lock.release();
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasPendingWrites());
+    EXPECT_EQ(Prefs::openFile(file_).getInt("Coins"), 6);
 }
 
 // ---- Where the store lives ----

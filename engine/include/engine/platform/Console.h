@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -40,6 +41,9 @@ public:
     void addCommand(std::string name, std::string usage, Handler handler);
     // Runs after every frame the console steps (the windowed game draws the frame there).
     void onFrameStepped(std::function<void()> hook) { frameStepped_ = std::move(hook); }
+    // Looked at before every frame `frames` and `seconds` step: once `flag` (set by a signal handler) is not
+    // zero, they stop, answer with "stopped":true, and the console asks to quit.
+    void stopWhen(const volatile std::sig_atomic_t& flag) { stop_ = &flag; }
 
     // The answer line, or an empty string for a blank line or a comment.
     std::string execute(std::string_view line);
@@ -65,6 +69,7 @@ private:
     float frameSeconds_;
     std::map<std::string, Command, std::less<>> commands_;
     std::function<void()> frameStepped_;
+    const volatile std::sig_atomic_t* stop_ = nullptr;
     bool quit_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,13 +20,18 @@ class PrefsDatabase;
 // and persisted by flush(). Reads and writes are immediate; flush() makes every write since the previous
 // flush durable in one transaction, so a crash loses at most the frame that was being written.
 //
-// A store never fails to open: a damaged file is moved aside and the game starts empty, an unusable
-// location falls back to memory only. Both are logged once.
+// A store never fails to open (docs/store.md): a file SQLite finds damaged is moved aside and the game starts
+// empty; a row of the wrong type or out of range is dropped alone; a read-only file is read and the game's
+// writes wait in memory; another program's database, or an unusable location, leaves the file alone and the
+// settings in memory only. Each is logged once.
 class Prefs {
 public:
     using Value = std::variant<std::int32_t, float>;
 
     static constexpr std::string_view fileName = "prefs.sqlite";
+    // How long a save waits for another process holding the store (a second copy of the game) before it
+    // counts as failed: long enough for any save of ours, short enough to be a hitch, not a hang.
+    static constexpr std::chrono::milliseconds lockWait{300};
 
     // No file behind it; flush() only clears the pending writes.
     static Prefs inMemory();
@@ -52,7 +58,11 @@ public:
     bool hasPendingWrites() const { return pendingCount_ > 0; }
     // Persists every write since the last successful flush in one transaction. On failure the writes stay
     // pending (and in memory) and the next flush tries again; one error is logged per run of failures.
+    // A save that finds the store locked by another process waits up to lockWait for it.
     void flush();
+    // Why what the game sets is not reaching the file: the last flush failed, the file is read-only, or it
+    // could not be used at all. Empty while saving works, and for a store asked to live in memory.
+    const std::string& saveProblem() const { return saveProblem_; }
 
     // False when the store lives in memory only (by request or because its file could not be used).
     bool isPersistent() const { return !file_.empty(); }
@@ -69,7 +79,9 @@ private:
 
     Prefs();
     void set(std::string_view key, Value value);
-    void reportFlushFailure(std::string_view problem);
+    void reportFlushFailure(std::string problem);
+    // Logs why the file cannot be used and leaves the settings in memory for the run.
+    void keepInMemoryOnly(std::string problem);
     bool reconnect(std::string& problem);
     bool writePending(std::string& problem);
     void markAllPending();
@@ -80,6 +92,7 @@ private:
     // Null while memory only, and after a failed flush until the next one reconnects.
     std::unique_ptr<PrefsDatabase> database_;
     bool flushFailing_ = false;
+    std::string saveProblem_;
 };
 
 } // namespace engine
