@@ -34,6 +34,12 @@ int runConsole(engine::Engine& engine, const LaunchOptions& options, WindowedGam
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options.console != "-") {
+        // A folder opens as a stream that reads nothing, which would end the run at once with no answer.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options.console, ignored)) {
+            std::cerr << "hushed-house: the console file " << options.console << " is a folder\n";
+            return 2;
+        }
         file.open(options.console);
         if (!file) {
             std::cerr << "hushed-house: cannot read the console file " << options.console << "\n";
