@@ -58,9 +58,10 @@ struct TooDeep {};
 
 // nlohmann's messages begin "[json.exception.parse_error.101] parse error at line 1, column 5: ...", and
 // quote the token last read, which may be as long as the file: keep the place and the first words.
-std::string parseProblem(const nlohmann::json::parse_error& failure) {
+std::string parseProblem(const nlohmann::json::exception& failure) {
     std::string text = failure.what();
-    if (auto at = text.find("parse error "); at != std::string::npos) text.erase(0, at + 12);
+    if (auto at = text.find("] "); at != std::string::npos) text.erase(0, at + 2);
+    if (text.starts_with("parse error ")) text.erase(0, 12);
     constexpr std::size_t kMaxLength = 160;
     if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
     return text;
@@ -129,7 +130,7 @@ bool DataFile::parseJson(std::string_view text, nlohmann::json& out, std::string
         return true;
     } catch (const TooDeep&) {
         error = "nests arrays and objects deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-    } catch (const Json::parse_error& failure) {
+    } catch (const Json::exception& failure) { // a syntax error, or a number past what a double holds
         error = "is not valid JSON: " + parseProblem(failure);
     }
     return false;

@@ -32,7 +32,7 @@ bool SceneFolder::open(const std::filesystem::path& root, SceneFolder& out, std:
     std::filesystem::path file = root / "build.json";
     Json data;
     if (!DataFile::readJson(file, DataFile::kBuildList, data, error)) {
-        error += " (the scene folder needs a build list)";
+        error += "; a scene folder needs its build list";
         return false;
     }
     if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
