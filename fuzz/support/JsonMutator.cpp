@@ -86,7 +86,8 @@ void mutateOne(Json& root, std::mt19937& random) {
     case 4:
         if (at.value->is_string()) mutateString(at.value->get_ref<std::string&>());
         else if (at.value->is_number_float()) *at.value = -at.value->get<double>() * 1e10;
-        else if (at.value->is_number_integer()) *at.value = at.value->get<long long>() + 1;
+        else if (at.value->is_number_integer()) // wrapping at the top on purpose
+            *at.value = static_cast<long long>(at.value->get<unsigned long long>() + 1);
         break;
     case 5: // rename a key
         if (at.parent && at.parent->is_object())
