@@ -56,7 +56,10 @@ bool readTrack(AnimationTrack& track, const Json& v, RefResolver& resolver, std:
         error = "\"property\": " + (v.contains("property") ? error : std::string("missing"));
         return false;
     }
-    const Json& keys = v.contains("keys") ? v["keys"] : Json::array();
+    // Looked up in place: a conditional between the stored keys and an empty array would copy them whole.
+    const auto found = v.find("keys");
+    if (found == v.end()) return true;
+    const Json& keys = *found;
     if (!keys.is_array()) {
         error = "\"keys\": expected an array of [time, value]";
         return false;

@@ -1,5 +1,8 @@
 #include "engine/input/InputBindings.h"
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -83,7 +86,7 @@ bool InputBindings::fromJson(const Json& data, InputBindings& out, std::string& 
             read.keys_.clear();
             for (const auto& [keyName, action] : value.items()) {
                 if (!action.is_string() || !isAction(action.get<std::string>())) {
-                    error = "key \"" + keyName + "\": " + action.dump() + " is not an action (" +
+                    error = "key \"" + keyName + "\": " + JsonText::brief(action) + " is not an action (" +
                             knownActions() + ")";
                     return false;
                 }
@@ -111,16 +114,8 @@ bool InputBindings::fromJson(const Json& data, InputBindings& out, std::string& 
 }
 
 bool InputBindings::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    const Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        error = file.string() + ": not valid JSON";
-        return false;
-    }
+    Json data;
+    if (!DataFile::readJson(file, DataFile::kBindings, data, error)) return false;
     if (!fromJson(data, *this, error)) {
         error = file.string() + ": " + error;
         return false;

@@ -1,21 +1,14 @@
 #include "engine/localization/StringTable.h"
 
-#include <fstream>
+#include "engine/core/DataFile.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 bool StringTable::read(const std::filesystem::path& file, StringTable& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        error = file.string() + ": not valid JSON";
-        return false;
-    }
+    nlohmann::json data;
+    if (!DataFile::readJson(file, DataFile::kStringTable, data, error)) return false;
     if (!data.is_object()) {
         error = file.string() + ": expected an object of key: text entries";
         return false;

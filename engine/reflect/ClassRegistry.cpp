@@ -1,5 +1,6 @@
 #include "engine/reflect/ClassRegistry.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,7 +28,7 @@ std::string expectation(const char* kind, const std::string& codecError) {
 }
 
 std::string shown(const Json& value) {
-    return value.is_null() ? "none" : value.dump();
+    return value.is_null() ? "none" : JsonText::brief(value);
 }
 
 // Literal arguments written in code name no object.

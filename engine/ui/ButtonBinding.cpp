@@ -1,5 +1,6 @@
 #include "engine/ui/ButtonBinding.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/reflect/ClassRegistry.h"
 
 #include <string_view>
@@ -49,7 +50,7 @@ bool ButtonBinding::resolve(RefResolver& refs, std::string& error) {
         std::string why;
         if (!FieldCodec<bool>::read(activate_, argument_, refs, why)) {
             error = "the argument of GameObject.SetActive must be true or false, got " +
-                    (argument_.is_null() ? std::string("none") : argument_.dump());
+                    (argument_.is_null() ? std::string("none") : JsonText::brief(argument_));
             return false;
         }
         class_ = nullptr;

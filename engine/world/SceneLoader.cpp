@@ -1,12 +1,12 @@
 #include "engine/world/SceneLoader.h"
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/world/SceneManager.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -20,29 +20,32 @@ public:
     Build(SceneManager& manager, std::string file, Scene& scene, std::vector<std::string>& errors)
         : manager_(manager), file_(std::move(file)), scene_(scene), errors_(errors) {}
 
+    // Builds an entry and its children, depth first in file order, from a stack of its own: a file's nesting
+    // costs no stack. Returns the entry's object, null when it is not an object.
     GameObject* object(const Json& data, Transform* parent, const std::string& parentPath) {
-        if (!data.is_object()) {
-            fail(parentPath, "", "an object entry must be a JSON object");
-            return nullptr;
+        struct Entry {
+            const Json* data;
+            Transform* parent;
+            std::string parentPath;
+        };
+        std::vector<Entry> stack{{&data, parent, parentPath}};
+        GameObject* first = nullptr;
+        while (!stack.empty()) {
+            Entry entry = std::move(stack.back());
+            stack.pop_back();
+            GameObject* go = objectWithoutChildren(*entry.data, entry.parent, entry.parentPath);
+            if (!first) first = go;
+            if (!go || !entry.data->contains("children")) continue;
+            const std::string path = entry.parentPath + "/" + go->name();
+            const Json& children = (*entry.data)["children"];
+            if (!children.is_array()) {
+                fail(path, "children", "expected an array of objects");
+                continue;
+            }
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                stack.push_back({&*child, &go->transform(), path});
         }
-        std::string name = data.value("name", std::string("GameObject"));
-        if (data.contains("name") && !data["name"].is_string()) fail(parentPath + "/?", "name", "expected a string");
-        std::string path = parentPath + "/" + name;
-        for (auto& [key, value] : data.items())
-            if (!kObjectKeys.contains(key)) fail(path, key, "unknown key (expected one of id, name, tag, layer, "
-                                                           "active, position, rotation, scale, components, children)");
-
-        GameObject& go = scene_.createObject(name, parent);
-        readId(data, go, path);
-        readHeader(data, go, path);
-        if (data.contains("components")) components(data["components"], go, path);
-        if (data.contains("children")) {
-            const Json& children = data["children"];
-            if (!children.is_array()) fail(path, "children", "expected an array of objects");
-            else
-                for (const Json& child : children) object(child, &go.transform(), path);
-        }
-        return &go;
+        return first;
     }
 
     // Second pass, once every id is known: the fields of every component.
@@ -57,8 +60,12 @@ public:
                     continue;
                 }
                 std::string error;
-                if (!field->read(*pending.component, value, *this, error))
-                    fail(pending.path, info.name + "." + key, error);
+                try {
+                    if (!field->read(*pending.component, value, *this, error))
+                        fail(pending.path, info.name + "." + key, error);
+                } catch (const Json::exception& failure) {
+                    fail(pending.path, info.name + "." + key, failure.what());
+                }
             }
             checkIndexedNeeds(*pending.component, info, pending.path);
         }
@@ -86,6 +93,32 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    GameObject* objectWithoutChildren(const Json& data, Transform* parent, const std::string& parentPath) {
+        if (!data.is_object()) {
+            fail(parentPath, "", "an object entry must be a JSON object");
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        if (auto it = data.find("name"); it != data.end()) {
+            if (it->is_string()) name = it->get<std::string>();
+            else fail(parentPath + "/?", "name", "expected a string");
+        }
+        std::string path = parentPath + "/" + name;
+        for (auto& [key, value] : data.items())
+            if (!kObjectKeys.contains(key)) fail(path, key, "unknown key (expected one of id, name, tag, layer, "
+                                                           "active, position, rotation, scale, components, children)");
+
+        GameObject& go = scene_.createObject(name, parent);
+        try {
+            readId(data, go, path);
+            readHeader(data, go, path);
+            if (data.contains("components")) components(data["components"], go, path);
+        } catch (const Json::exception& failure) {
+            fail(path, "", failure.what());
+        }
+        return &go;
+    }
+
     struct PendingComponent {
         Component* component;
         const Json* data;
@@ -154,7 +187,7 @@ private:
             int index = -1;
             if (layer.is_string()) index = manager_.folder().layerIndex(layer.get<std::string>());
             else if (layer.is_number_integer()) index = layer.get<int>();
-            if (index < 0 || index > 31) fail(path, "layer", "unknown layer " + layer.dump());
+            if (index < 0 || index > 31) fail(path, "layer", "unknown layer " + JsonText::brief(layer));
             else go.setLayer(index);
         }
         if (data.contains("active")) {
@@ -209,19 +242,10 @@ private:
 };
 
 bool readJson(const std::filesystem::path& file, Json& out, std::vector<std::string>& errors) {
-    std::ifstream in(file);
-    if (!in) {
-        errors.push_back(file.string() + ": cannot be read");
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    out = Json::parse(text.str(), nullptr, false);
-    if (out.is_discarded()) {
-        errors.push_back(file.string() + ": is not valid JSON");
-        return false;
-    }
-    return true;
+    std::string error;
+    if (DataFile::readJson(file, DataFile::kScene, out, error)) return true;
+    errors.push_back(error);
+    return false;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/world/SceneManager.h"
 
+#include "engine/core/DataFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -7,7 +9,6 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -29,14 +30,17 @@ void markSubtreeDestroyed(GameObject& root, std::vector<GameObject*>& out) {
 
 bool SceneFolder::open(const std::filesystem::path& root, SceneFolder& out, std::string& error) {
     std::filesystem::path file = root / "build.json";
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read (the scene folder needs a build list)";
+    Json data;
+    if (!DataFile::readJson(file, DataFile::kBuildList, data, error)) {
+        error += "; a scene folder needs its build list";
         return false;
     }
-    Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
+    if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
         error = file.string() + ": expected {\"scenes\": [\"Menu\", ...], \"layers\": {...}}";
+        return false;
+    }
+    if (data["scenes"].empty()) {
+        error = file.string() + ": scenes: the build list names no scene (the first one is where the game starts)";
         return false;
     }
     SceneFolder folder;
@@ -44,7 +48,7 @@ bool SceneFolder::open(const std::filesystem::path& root, SceneFolder& out, std:
     folder.layers = {{"Default", 0}, {"TransparentFX", 1}, {"IgnoreRaycast", 2}, {"Water", 4}, {"UI", 5}};
     for (const Json& name : data["scenes"]) {
         if (!name.is_string() || !isPlainName(name.get<std::string>())) {
-            error = file.string() + ": scenes: " + name.dump() + " is not a plain scene name";
+            error = file.string() + ": scenes: " + JsonText::brief(name) + " is not a plain scene name";
             return false;
         }
         folder.buildList.push_back(name.get<std::string>());
@@ -231,17 +235,18 @@ std::shared_ptr<const Prefab> SceneManager::prefab(std::string_view name, std::s
         return nullptr;
     }
     std::filesystem::path file = folder_.root / "prefabs" / (std::string(name) + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
         error = "no prefab \"" + std::string(name) + "\" (prefabs/" + std::string(name) + ".json)";
         return nullptr;
     }
-    Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("object")) {
+    Json data;
+    if (!DataFile::readJson(file, DataFile::kPrefab, data, error)) return nullptr;
+    if (!data.is_object() || !data.contains("object")) {
         error = "prefabs/" + std::string(name) + ".json: expected {\"object\": {...}}";
         return nullptr;
     }
-    auto made = std::make_shared<const Prefab>(std::string(name), file, data["object"]);
+    auto made = std::make_shared<const Prefab>(std::string(name), file, std::move(data["object"]));
     prefabs_.emplace(std::string(name), made); // before the check: a prefab may refer to itself
     // Check the template once by building it where nothing runs.
     Scene scratch("prefab check", -1, host_);

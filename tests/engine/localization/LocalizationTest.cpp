@@ -95,7 +95,7 @@ TEST_F(LocalizationTest, ADamagedTableIsLoggedOnceAndItsTextsComeInEnglish) {
     writeTable("de", "{not json");
     EXPECT_EQ(Localization::text("de", "play"), "PLAY");
     EXPECT_EQ(Localization::text("de", "back"), "BACK");
-    EXPECT_EQ(engine::Log::countOf("de.json: not valid JSON"), 1u);
+    EXPECT_EQ(engine::Log::countOf("de.json: is not valid JSON"), 1u);
 }
 
 TEST_F(LocalizationTest, ChoosingALanguageSwitchesEveryLiveTextAtOnceAndIsStored) {
