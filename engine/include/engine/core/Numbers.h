@@ -43,9 +43,11 @@ template <Number T> std::string numberText(T value) {
 namespace numbers_detail {
 
 template <Number T, class Wide> bool inRange(Wide value, NumberRange<T> range) {
+    // Compared once rounded to T, so that the text "0.001" is within a range from 0.001f.
     if constexpr (std::floating_point<T>)
-        return std::isfinite(double(value)) && double(value) >= double(range.lowest) &&
-               double(value) <= double(range.highest);
+        return std::isfinite(double(value)) && double(value) >= double(std::numeric_limits<T>::lowest()) &&
+               double(value) <= double(std::numeric_limits<T>::max()) && T(value) >= range.lowest &&
+               T(value) <= range.highest;
     else
         return std::cmp_greater_equal(value, range.lowest) && std::cmp_less_equal(value, range.highest);
 }
