@@ -42,12 +42,22 @@ template <Number T> std::string numberText(T value) {
 
 namespace numbers_detail {
 
+// Whether a double rounds to a finite T: up to half a step past T's largest value (3.4028235e38, as the
+// largest float is written, is a little above it and still rounds to it).
+template <std::floating_point T> bool roundsToFinite(double value) {
+    if constexpr (sizeof(T) >= sizeof(double)) {
+        return std::isfinite(value);
+    } else {
+        constexpr T top = std::numeric_limits<T>::max();
+        const double halfStep = (double(top) - double(std::nextafter(top, T(0)))) / 2;
+        return std::abs(value) < double(top) + halfStep;
+    }
+}
+
 template <Number T, class Wide> bool inRange(Wide value, NumberRange<T> range) {
     // Compared once rounded to T, so that the text "0.001" is within a range from 0.001f.
     if constexpr (std::floating_point<T>)
-        return std::isfinite(double(value)) && double(value) >= double(std::numeric_limits<T>::lowest()) &&
-               double(value) <= double(std::numeric_limits<T>::max()) && T(value) >= range.lowest &&
-               T(value) <= range.highest;
+        return roundsToFinite<T>(double(value)) && T(value) >= range.lowest && T(value) <= range.highest;
     else
         return std::cmp_greater_equal(value, range.lowest) && std::cmp_less_equal(value, range.highest);
 }
