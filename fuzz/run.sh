@@ -24,7 +24,7 @@ pids=()
 for fuzzer in "${!seeds[@]}"; do
   mkdir -p "$out/corpus/$fuzzer"
   # A slow input is one that takes more than 10 s; the run stops at the first problem of any kind.
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=fuzz/ubsan.supp \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$bin/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
     -artifact_prefix="$out/crashes/$fuzzer-" -print_final_stats=1 \
     "$out/corpus/$fuzzer" ${seeds[$fuzzer]} >"$out/logs/$fuzzer.log" 2>&1 &

@@ -1,13 +1,12 @@
 // The rewards a completed rewarded video pays for, listed at the game level so that the ads know none of the
 // classes that own them.
 
-#include "ProgressKeys.h"
+#include "Coins.h"
 #include "ads/Hints.h"
 #include "ads/ResumeAfterFailed.h"
 #include "ads/RewardDispatch.h"
 #include "enemies/DogAttack.h"
 #include "engine/core/Log.h"
-#include "engine/store/Prefs.h"
 #include "engine/world/Engine.h"
 #include "interaction/GamePlay.h"
 #include "menu/Menu_S.h"
@@ -20,8 +19,7 @@ namespace {
 
 // The coins of the menu's video need no owner in the scene: they go straight to the store.
 bool grantCoins(engine::Engine& world) {
-    engine::Prefs& prefs = world.prefs();
-    prefs.setInt(keys::kCoins, prefs.getInt(keys::kCoins) + Menu_S::kCoinsPerVideo);
+    coins::add(world.prefs(), Menu_S::kCoinsPerVideo);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/DataFile.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -93,11 +94,14 @@ bool InputBindings::fromJson(const Json& data, InputBindings& out, std::string& 
                 read.bind(keyName, action.get<std::string>());
             }
         } else if (key == "lookScale" || key == "stickLookSpeed") {
-            if (!value.is_number() || value.get<float>() <= 0.0f) {
-                error = "\"" + key + "\" must be a number above 0";
+            float speed = 0.0f;
+            std::string ignored;
+            if (!toNumber(value, speed, ignored) || speed <= 0.0f) {
+                error = "\"" + key + "\" must be a number above 0 and at most " +
+                        numberText(std::numeric_limits<float>::max());
                 return false;
             }
-            (key == "lookScale" ? read.look.lookScale : read.look.stickLookSpeed) = value.get<float>();
+            (key == "lookScale" ? read.look.lookScale : read.look.stickLookSpeed) = speed;
         } else if (key == "invertLook") {
             if (!value.is_boolean()) {
                 error = "\"invertLook\" must be true or false";

@@ -1,12 +1,13 @@
 #include "engine/platform/Console.h"
 
 #include "engine/core/Log.h"
-#include "engine/world/Engine.h"
+#include "engine/core/Numbers.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
+#include "engine/world/Engine.h"
 
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -43,11 +44,23 @@ Json parseValue(const std::string& text) {
     return value;
 }
 
-long long parseCount(const std::string& text, const char* what) {
+// The most frames one `frames` or `seconds` command steps: a script that asks for more (`seconds 1e9`) would
+// run for days, so it is refused and the script steps in several commands instead.
+constexpr long long kMaxFramesPerCommand = 1'000'000;
+// The fastest game time `timescale` sets: far beyond what the game's timings are made for, and well short of
+// the scales whose frame times overflow a float.
+constexpr float kMaxTimeScale = 100.0f;
+
+long long parseCount(const std::string& text, const char* what,
+                     long long most = std::numeric_limits<long long>::max()) {
     long long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0)
-        throw CommandError(std::string(what) + " must be a whole number of zero or more, not \"" + text + "\"");
+    std::string ignored;
+    if (!parseNumber<long long>(text, value, ignored, {0, most})) {
+        const std::string range = most == std::numeric_limits<long long>::max()
+                                      ? "of zero or more"
+                                      : "from 0 to " + std::to_string(most);
+        throw CommandError(std::string(what) + " must be a whole number " + range + ", not \"" + text + "\"");
+    }
     return value;
 }
 
@@ -68,11 +81,14 @@ std::pair<std::string, std::string> splitMember(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-// A wrong value for a method of one plain argument is told by its kind; for a reference, or for a method of
-// several arguments, by the registry's message, which says which argument and why.
-std::string callError(const std::string& method, const MethodInfo& info, const std::string& error) {
+// A wrong value for a method of one plain argument is told by its kind; for a reference, for a method of
+// several arguments, or for a number out of the argument's range, by the registry's message, which says which
+// argument and why.
+std::string callError(const std::string& method, const MethodInfo& info, const Json& arguments,
+                      const std::string& error) {
     const std::string_view reference = FieldCodec<Handle<GameObject>>::kind;
-    const bool plain = info.arity() == 0 || (info.arity() == 1 && info.argumentKinds[0] != reference);
+    const bool plain = info.arity() == 0 ||
+                       (info.arity() == 1 && info.argumentKinds[0] != reference && !arguments.is_number());
     return plain ? method + " takes " + info.describeArguments() : error;
 }
 
@@ -137,7 +153,7 @@ std::string Console::execute(std::string_view line) {
         answer["ok"] = true;
         command->second.handler(args, answer);
     } catch (const CommandError& e) {
-        answer = {{"ok", false}, {"error", e.what()}};
+        answer = {{"ok", false}, {"error", e.message()}};
     }
     return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
 }
@@ -169,30 +185,44 @@ void Console::addBuiltIns() {
     });
     addCommand("frames", "frames N", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 1, 1, "frames N");
-        stepFrames(parseCount(args[0], "N"), answer);
+        stepFrames(parseCount(args[0], "N", kMaxFramesPerCommand), answer);
     });
     addCommand("seconds", "seconds S", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 1, 1, "seconds S");
-        Json seconds = parseValue(args[0]);
-        if (!seconds.is_number() || seconds.get<double>() < 0)
-            throw CommandError("S must be a number of seconds, not \"" + args[0] + "\"");
-        stepFrames(std::llround(seconds.get<double>() / frameSeconds_), answer);
+        // Whole milliseconds, so that the limit reads as it is checked.
+        const double most = std::floor(double(kMaxFramesPerCommand) * frameSeconds_ * 1000.0) / 1000.0;
+        double seconds = 0.0;
+        std::string ignored;
+        if (!toNumber<double>(parseValue(args[0]), seconds, ignored, {0.0, most}))
+            throw CommandError("S must be a number of seconds from 0 to " + numberText(most) + " (" +
+                               std::to_string(kMaxFramesPerCommand) +
+                               " frames at this run's frame time), not \"" + args[0] + "\"");
+        stepFrames(std::llround(seconds / frameSeconds_), answer);
     });
     addCommand("timescale", "timescale [S]", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 0, 1, "timescale [S]");
         if (args.size() == 1) {
-            Json scale = parseValue(args[0]);
-            if (!scale.is_number() || scale.get<double>() < 0)
-                throw CommandError("S must be a time scale of 0 or more, not \"" + args[0] + "\"");
-            engine_.time().setTimeScale(scale.get<float>());
+            float scale = 0.0f;
+            std::string ignored;
+            if (!toNumber<float>(parseValue(args[0]), scale, ignored, {0.0f, kMaxTimeScale}))
+                throw CommandError("S must be a time scale from 0 to " + numberText(kMaxTimeScale) +
+                                   ", not \"" + args[0] + "\"");
+            engine_.time().setTimeScale(scale);
         }
         answer["value"] = engine_.time().timeScale();
     });
     addCommand("load", "load NAME|INDEX", [this](const Arguments& args, Answer& answer) {
         expectCount(args, 1, 1, "load NAME|INDEX");
         SceneManager& scenes = engine_.scenes();
-        Json index = parseValue(args[0]);
-        bool asked = index.is_number_integer() ? scenes.loadScene(index.get<int>()) : scenes.loadScene(args[0]);
+        const Json index = parseValue(args[0]);
+        int buildIndex = -1;
+        std::string ignored;
+        // An index past the range of int is no scene of the build list, rather than the one it would wrap to.
+        bool asked = false;
+        if (!index.is_number_integer())
+            asked = scenes.loadScene(args[0]);
+        else if (toNumber(index, buildIndex, ignored))
+            asked = scenes.loadScene(buildIndex);
         if (!asked) throw CommandError("\"" + args[0] + "\" is not in the build list");
         answer["pending"] = *scenes.pendingLoad();
     });
@@ -238,19 +268,22 @@ void Console::addBuiltIns() {
             return;
         }
         if (args.size() == 4 && args[0] == "set") {
-            Json value = parseValue(args[3]);
-            if (args[2] == "int" && value.is_number_integer() && value.get<long long>() >= INT32_MIN &&
-                value.get<long long>() <= INT32_MAX) {
-                prefs.setInt(args[1], value.get<std::int32_t>());
+            const Json value = parseValue(args[3]);
+            std::int32_t whole = 0;
+            float number = 0.0f;
+            std::string ignored;
+            if (args[2] == "int" && toNumber(value, whole, ignored)) {
+                prefs.setInt(args[1], whole);
                 answer["value"] = prefs.getInt(args[1]);
                 return;
             }
-            if (args[2] == "float" && value.is_number()) {
-                prefs.setFloat(args[1], value.get<float>());
+            if (args[2] == "float" && toNumber(value, number, ignored)) {
+                prefs.setFloat(args[1], number);
                 answer["value"] = prefs.getFloat(args[1]);
                 return;
             }
-            throw CommandError("VALUE \"" + args[3] + "\" is not " + (args[2] == "float" ? "a number" : "a 32-bit integer") +
+            throw CommandError("VALUE \"" + args[3] + "\" is not " +
+                               (args[2] == "float" ? describeNumber<float>() : "a 32-bit integer") +
                                (args[2] == "int" || args[2] == "float" ? "" : " (the type is int or float)"));
         }
         throw CommandError("usage: prefs get KEY | prefs set KEY int|float VALUE");
@@ -308,7 +341,7 @@ void Console::addBuiltIns() {
         PathResolver resolver(engine_.scenes());
         std::string error;
         if (!method->call(component, arguments, resolver, error))
-            throw CommandError(callError(args[1], *method, error));
+            throw CommandError(callError(args[1], *method, arguments, error));
         (void)answer;
     });
     addCommand("log", "log [N]", [](const Arguments& args, Answer& answer) {

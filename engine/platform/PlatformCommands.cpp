@@ -1,30 +1,30 @@
 #include "engine/platform/PlatformCommands.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/input/FirstPersonController.h"
 #include "engine/input/InputCommands.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Console.h"
-#include "engine/world/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/world/Engine.h"
 
 #include <cmath>
 
 namespace engine {
 namespace {
 
-float parseNumber(const std::string& text) {
-    std::size_t used = 0;
+float parseFloat(const std::string& text, NumberRange<float> range) {
     float value = 0.0f;
-    try {
-        value = std::stof(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !std::isfinite(value)) throw CommandError("\"" + text + "\" is not a number");
+    std::string error;
+    if (!parseNumber(text, value, error, range))
+        throw CommandError("\"" + text + "\" is not " + describeNumber(range));
     return value;
 }
+
+constexpr NumberRange<float> kStick{-1.0f, 1.0f};
+constexpr NumberRange<float> kLookDrag{-input_commands::kMaxLookDrag, input_commands::kMaxLookDrag};
 
 GameObject& player(Engine& engine) {
     GameObject* found = engine.scenes().findWithTag("Player");
@@ -95,9 +95,9 @@ void addPlatformCommands(Console& console, Engine& engine) {
     using Answer = Console::Answer;
     console.addCommand("input", "input move X Y | input look DX DY | input release", [&engine](const Args& args, Answer&) {
         if (args.size() == 3 && args[0] == "move")
-            input_commands::setMove(engine, parseNumber(args[1]), parseNumber(args[2]));
+            input_commands::setMove(engine, parseFloat(args[1], kStick), parseFloat(args[2], kStick));
         else if (args.size() == 3 && args[0] == "look")
-            input_commands::setLook(engine, parseNumber(args[1]), parseNumber(args[2]));
+            input_commands::setLook(engine, parseFloat(args[1], kLookDrag), parseFloat(args[2], kLookDrag));
         else if (args.size() == 1 && args[0] == "release")
             input_commands::release(engine);
         else

@@ -76,10 +76,14 @@ bool MethodInfo::bind(const Json& arguments, RefResolver& refs, BoundCall& out, 
     }
     if (arity() == 1) {
         if (decode({&arguments}, refs, out, badArgument, why)) return true;
-        std::string ignored;
+        std::string elementWhy;
         if (arguments.is_array() && arguments.size() == 1 &&
-            decode({&arguments[0]}, refs, out, badArgument, ignored))
+            decode({&arguments[0]}, refs, out, badArgument, elementWhy))
             return true;
+        // An array of one was meant as the argument itself, unless the argument is an array.
+        if (arguments.is_array() && arguments.size() == 1 &&
+            std::string_view(argumentKinds[0]) != FieldCodec<std::vector<int>>::kind)
+            why = elementWhy;
         error = "the argument of " + qualifiedName() + " must be " + expectation(argumentKinds[0], why) +
                 ", got " + shown(arguments);
         return false;

@@ -13,16 +13,16 @@ bool readBits(CullingMask& out, const Json& v, std::string& error) {
         error = kExpected;
         return false;
     }
-    const auto value = v.get<std::int64_t>();
-    if (value == -1) {
+    std::string ignored;
+    std::int64_t all = 0;
+    if (toNumber(v, all, ignored, {-1, -1})) {
         out.bits = CullingMask::kEverything;
         return true;
     }
-    if (value < 0 || value > std::int64_t(CullingMask::kEverything)) {
-        error = "layer mask " + std::to_string(value) + " is out of range; " + kExpected;
+    if (!toNumber<std::uint32_t>(v, out.bits, ignored)) {
+        error = "layer mask " + v.dump() + " is out of range; " + kExpected;
         return false;
     }
-    out.bits = std::uint32_t(value);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/Numbers.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -41,14 +43,19 @@ glm::vec4 Material::emissionColor() const {
 namespace {
 
 bool readColor(glm::vec4& out, const Json& v, std::string& error) {
-    const bool numbers = v.is_array() && (v.size() == 3 || v.size() == 4) &&
-                         std::all_of(v.begin(), v.end(), [](const Json& c) { return c.is_number(); });
-    if (!numbers) {
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4) ||
+        !std::all_of(v.begin(), v.end(), [](const Json& c) { return c.is_number(); })) {
         error = "expected a colour of 3 or 4 numbers";
         return false;
     }
-    out = glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                    v.size() == 4 ? v[3].get<float>() : 1.0f);
+    glm::vec4 colour(1.0f);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!toNumber(v[i], colour[int(i)], error)) {
+            error = "element " + std::to_string(i) + ": " + error;
+            return false;
+        }
+    }
+    out = colour;
     return true;
 }
 

@@ -185,8 +185,10 @@ private:
         if (data.contains("layer")) {
             const Json& layer = data["layer"];
             int index = -1;
+            std::string ignored;
             if (layer.is_string()) index = manager_.folder().layerIndex(layer.get<std::string>());
-            else if (layer.is_number_integer()) index = layer.get<int>();
+            else if (layer.is_number_integer())
+                toNumber(layer, index, ignored, {0, 31});
             if (index < 0 || index > 31) fail(path, "layer", "unknown layer " + JsonText::brief(layer));
             else go.setLayer(index);
         }

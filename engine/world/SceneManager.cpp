@@ -59,11 +59,13 @@ bool SceneFolder::open(const std::filesystem::path& root, SceneFolder& out, std:
             return false;
         }
         for (auto& [name, index] : data["layers"].items()) {
-            if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() > 31) {
+            int layer = 0;
+            std::string ignored;
+            if (!index.is_number_integer() || !toNumber(index, layer, ignored, {0, 31})) {
                 error = file.string() + ": layers: " + name + ": expected an index from 0 to 31";
                 return false;
             }
-            folder.layers[name] = index.get<int>();
+            folder.layers[name] = layer;
         }
     }
     out = std::move(folder);

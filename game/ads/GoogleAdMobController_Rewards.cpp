@@ -1,7 +1,6 @@
-#include "ProgressKeys.h"
+#include "Coins.h"
 #include "ads/GoogleAdMobController.h"
 #include "ads/RewardDispatch.h"
-#include "engine/store/Prefs.h"
 
 namespace game {
 
@@ -21,7 +20,7 @@ void GoogleAdMobController::OnRewardVideoCompleted(int) {
 
 // The rewarded interstitial pays its own coins: it is not one of the videos the reward dispatch grants for.
 void GoogleAdMobController::grantRewardedInterstitial() {
-    prefs().setInt(keys::kCoins, prefs().getInt(keys::kCoins) + kRewardedInterstitialCoins);
+    coins::add(prefs(), kRewardedInterstitialCoins);
     putUpMessage(obrewardgiven, rewardgivenob, "rewardgivenob");
 }
 

@@ -1,3 +1,4 @@
+#include "Coins.h"
 #include "ProgressKeys.h"
 #include "ads/GoogleAdMobController.h"
 #include "engine/store/Prefs.h"
@@ -76,7 +77,7 @@ void Menu_S::CheckIfSelected() {
 void Menu_S::WatchVideoToGetCoins() {
     menutarch = 1;
     if (GoogleAdMobController* ads = adController()) ads->ShowRewardedAd_GoogleAdPriority();
-    prefs().setInt(keys::kCoins, prefs().getInt(keys::kCoins) + kCoinsPerVideo);
+    coins::add(prefs(), kCoinsPerVideo);
     startRoutine(SendMessage(kMsgCoinsAdded));
 }
 

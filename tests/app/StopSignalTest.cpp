@@ -58,7 +58,7 @@ protected:
     void reachTheMoment(GameProcess& game) const {
         switch (GetParam().moment) {
         case Moment::DuringALongCommand:
-            game.send("prefs set Coins int 77\nframes 1\nseconds 100000\n");
+            game.send("prefs set Coins int 77\nframes 1\nseconds 10000\n");
             ASSERT_TRUE(game.waitForOutput(R"("frame":1,)", startLimit));
             break;
         case Moment::WaitingForACommand:

@@ -15,6 +15,9 @@ namespace input_commands {
 bool tap(GameObject& buttonObject, std::string& error);
 // Holds the joystick at (x, y), each -1..1 (y forward), until release().
 void setMove(Engine& engine, float x, float y);
+// The largest look drag one command gives, in pixels: many turns of the view at any sensitivity, and far from
+// the drags whose sum over a frame leaves the range of a float.
+inline constexpr float kMaxLookDrag = 100000.0f;
 // One frame's look drag, in pixels (x right, y up), taken by the next frame.
 void setLook(Engine& engine, float dx, float dy);
 // Lets go of the held move and any look not yet taken.

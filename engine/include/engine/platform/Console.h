@@ -19,10 +19,15 @@ class GameObject;
 struct FieldInfo;
 struct StaticFieldInfo;
 
-// A refused command: its message becomes the error answer and the run goes on.
+// A refused command: its message becomes the error answer and the run goes on. The message is kept whole:
+// what() stops at a NUL byte, and a typed word may hold one.
 class CommandError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The line protocol that tests, benchmarks and the autoplay bot drive the game with (docs/console.md).

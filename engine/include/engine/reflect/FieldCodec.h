@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Numbers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Prefab.h"
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,17 +37,13 @@ template <class T, class = void> struct FieldCodec;
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kind = "integer";
+    // A whole number within the type's range; 5.0 reads as 5.
     static bool read(T& out, const Json& v, RefResolver&, std::string& error) {
-        if (v.is_number_integer()) {
-            out = v.get<T>();
-            return true;
+        if (!v.is_number()) {
+            error = "expected an integer";
+            return false;
         }
-        if (v.is_number_float() && v.get<double>() == double(T(v.get<double>()))) {
-            out = T(v.get<double>());
-            return true;
-        }
-        error = "expected an integer";
-        return false;
+        return toNumber(v, out, error);
     }
     static Json write(const T& v) { return v; }
 };
@@ -59,8 +55,7 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_
             error = "expected a number";
             return false;
         }
-        out = v.get<T>();
-        return true;
+        return toNumber(v, out, error);
     }
     static Json write(const T& v) { return v; }
 };
@@ -69,7 +64,8 @@ template <> struct FieldCodec<bool> {
     static constexpr const char* kind = "boolean";
     static bool read(bool& out, const Json& v, RefResolver&, std::string& error) {
         if (v.is_boolean()) out = v.get<bool>();
-        else if (v.is_number_integer() && (v.get<int>() == 0 || v.get<int>() == 1)) out = v.get<int>() == 1;
+        else if (v.is_number_integer() && (v == 0 || v == 1))
+            out = v == 1;
         else {
             error = "expected true or false";
             return false;
@@ -99,13 +95,18 @@ template <int N> struct VectorCodec {
             error = "expected an array of " + std::to_string(N) + " numbers";
             return false;
         }
+        Vec read;
         for (int i = 0; i < N; ++i) {
             if (!v[std::size_t(i)].is_number()) {
                 error = "expected an array of " + std::to_string(N) + " numbers";
                 return false;
             }
-            out[i] = v[std::size_t(i)].get<float>();
+            if (!toNumber(v[std::size_t(i)], read[i], error)) {
+                error = "element " + std::to_string(i) + ": " + error;
+                return false;
+            }
         }
+        out = read;
         return true;
     }
     static Json write(const Vec& v) {
