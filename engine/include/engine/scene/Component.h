@@ -48,7 +48,8 @@ public:
     // Without branches: the four compares make one vector compare.
     bool isOfType(std::uint32_t typeId) const {
         static_assert(kLineageDepth == 4);
-        return (lineage_[0] == typeId) | (lineage_[1] == typeId) | (lineage_[2] == typeId) | (lineage_[3] == typeId);
+        const auto is = [&](std::size_t i) { return std::uint32_t(lineage_[i] == typeId); };
+        return (is(0) | is(1) | is(2) | is(3)) != 0;
     }
 
 protected:
