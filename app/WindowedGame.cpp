@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Console.h"
+#include "engine/platform/SaveProblemNotice.h"
 #include "engine/platform/TestAdOverlay.h"
 #include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
@@ -239,6 +240,8 @@ void WindowedGame::drawFrame(engine::Engine& engine) {
     sceneRenderer_.buildFrame(sources, frame_);
     if (const engine::ads::TestAdScreen* ads = adScreen())
         engine::platform::TestAdOverlay::draw(*ads, sources.windowSize, sources.drawableSize, frame_);
+    saveNotice_.update(engine.prefs().saveProblem(), engine.time().unscaledDeltaTime());
+    saveNotice_.draw(sources.windowSize, sources.drawableSize, frame_);
     renderer_->render(frame_, sources.drawableSize);
 }
 

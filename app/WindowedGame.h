@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/SaveProblemNotice.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<engine::render::GlRenderer> renderer_;
     engine::render::SceneRenderer sceneRenderer_;
     engine::render::RenderFrame frame_;
+    engine::platform::SaveProblemNotice saveNotice_;
     std::map<std::string, engine::render::TextureId> sprites_;
     std::map<std::string, engine::render::TextureId> renderTextures_;
     bool fullscreenKeyThisFrame_ = false;
