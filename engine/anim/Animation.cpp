@@ -232,9 +232,15 @@ Transform* Animation::findBelow(std::string_view path) const {
     return at;
 }
 
-Transform* Animation::target(AnimationState& state, std::size_t track) {
+// The known target is read every frame for every track; finding it again (and warning once when it is
+// missing) is kept out of the way.
+inline Transform* Animation::target(AnimationState& state, std::size_t track) {
+    if (Transform* known = state.targets_[track].transform.get()) return known;
+    return findTarget(state, track);
+}
+
+Transform* Animation::findTarget(AnimationState& state, std::size_t track) {
     auto& slot = state.targets_[track];
-    if (Transform* known = slot.transform.get()) return known;
     const std::string& path = state.clip_.tracks[track].path;
     slot.transform = findBelow(path);
     if (!slot.transform && !slot.reportedMissing) {

@@ -52,7 +52,10 @@ void Transform::setLocalPosition(glm::vec3 position) {
 }
 
 void Transform::setLocalRotation(glm::quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    // What callers mostly pass (slerped keys, look rotations, products of unit rotations) is unit to within
+    // rounding already, and normalising it would cost a square root and a division for its last bits.
+    const float squaredLength = glm::dot(rotation, rotation);
+    localRotation_ = std::abs(squaredLength - 1.0f) <= kUnitTolerance ? rotation : glm::normalize(rotation);
     markDirty();
 }
 

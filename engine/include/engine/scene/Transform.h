@@ -68,6 +68,9 @@ private:
     friend class Scene;
     friend class SceneManager;
 
+    // How far from 1 the squared length of a rotation may be for it to be kept as it is (a few float steps).
+    static constexpr float kUnitTolerance = 1e-6f;
+
     void markDirty();
     void detachFromParent();
 
