@@ -201,8 +201,7 @@ std::size_t Transform::siblingIndex() const {
 
 // A cached value below a transform is only ever derived through a cached value of that transform, so
 // children of a transform with nothing cached have nothing cached either.
-void Transform::markDirty() {
-    if (matrixDirty_ && inverseDirty_ && rotationDirty_) return;
+void Transform::dropCaches() {
     matrixDirty_ = inverseDirty_ = rotationDirty_ = true;
     for (Transform* child : children_) child->markDirty();
 }

@@ -71,7 +71,11 @@ private:
     // How far from 1 the squared length of a rotation may be for it to be kept as it is (a few float steps).
     static constexpr float kUnitTolerance = 1e-6f;
 
-    void markDirty();
+    // Inline, as most writes find nothing cached (a walker's bones, say, whose matrices nobody reads).
+    void markDirty() {
+        if (!(matrixDirty_ && inverseDirty_ && rotationDirty_)) dropCaches();
+    }
+    void dropCaches();
     void detachFromParent();
 
     glm::vec3 localPosition_{0.0f};
