@@ -11,9 +11,9 @@ namespace engine {
 
 // Samples one track of a playing clip, with the same results as the track's own sample calls but less work
 // per frame. What a rotation segment's slerp needs besides the fraction (the far key on the shorter arc, the
-// arc's angle and its sine) is worked out once, which leaves two sines of the arc cosine and four sines a
-// frame used to cost; and the segment of the last sample is tried first, since a playing clip mostly
-// samples the same segment again or the next one.
+// arc's angle and its sine) is worked out once, so a sample costs two sines where it cost an arc cosine and
+// three; and the segment of the last sample is tried first, since a playing clip mostly samples the same
+// segment again or the next one.
 class TrackSampler {
 public:
     explicit TrackSampler(const AnimationTrack& track);
