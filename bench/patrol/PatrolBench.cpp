@@ -41,14 +41,22 @@ std::unique_ptr<engine::Engine> patrolScene(int walkers, bool withClips = true) 
     return engine;
 }
 
+// The same scene two seconds into the walk, past the start and the first cross-fades. Its own function, so
+// that a profile of the benchmark tells these frames from the measured ones by their caller.
+[[gnu::noinline]] std::unique_ptr<engine::Engine> walkingPatrolScene(int walkers, bool withClips) {
+    auto engine = patrolScene(walkers, withClips);
+    if (engine)
+        for (int i = 0; i < 120; ++i) engine->step(kFrame);
+    return engine;
+}
+
 void BM_PatrolFrame(benchmark::State& state) {
     const int walkers = int(state.range(0));
-    auto engine = patrolScene(walkers, state.range(1) != 0);
+    auto engine = walkingPatrolScene(walkers, state.range(1) != 0);
     if (!engine) {
         state.SkipWithError("the patrol scene did not load");
         return;
     }
-    for (int i = 0; i < 120; ++i) engine->step(kFrame); // past the start and the first cross-fades
     const std::uint64_t allocationsBefore = bench::allocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {

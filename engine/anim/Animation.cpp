@@ -2,9 +2,9 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/world/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,22 +36,24 @@ struct Animation::Blend {
 
     // The first clip's value is taken as it is: mixing it into nothing at full share would only cost an
     // interpolation (for rotations, a few trigonometric calls) per track and frame.
-    void add(const AnimationTrack& track, float time, float weight) {
+    void add(const AnimationTrack& track, TrackSampler& sampler, float time, float weight) {
         const bool first = totalWeight == 0.0f;
         totalWeight += weight;
         const float share = weight / totalWeight;
         switch (property) {
         case AnimatedProperty::LocalPosition:
         case AnimatedProperty::LocalScale:
-            vector = first ? track.sampleVector(time) : glm::mix(vector, track.sampleVector(time), share);
+            vector = first ? sampler.sampleVector(track, time)
+                           : glm::mix(vector, sampler.sampleVector(track, time), share);
             break;
         case AnimatedProperty::LocalRotation:
-            rotation = first ? track.sampleRotation(time) : glm::slerp(rotation, track.sampleRotation(time), share);
+            rotation = first ? sampler.sampleRotation(track, time)
+                             : glm::slerp(rotation, sampler.sampleRotation(track, time), share);
             break;
         case AnimatedProperty::Active:
             if (weight > activeWeight) {
                 activeWeight = weight;
-                active = track.sampleActive(time);
+                active = sampler.sampleActive(track, time);
             }
             break;
         }
@@ -78,11 +80,24 @@ struct Animation::Blend {
 Animation::Animation() = default;
 Animation::~Animation() = default;
 
+AnimationState::AnimationState(AnimationClip clip) : clip_(std::move(clip)) {
+    targets_.reserve(clip_.tracks.size());
+    for (const AnimationTrack& track : clip_.tracks)
+        targets_.emplace_back(track);
+}
+
 float AnimationState::sampleTime() const {
     const float length = clip_.length;
     if (length <= 0.0f) return 0.0f;
     if (clip_.wrap == WrapMode::Loop) {
-        float wrapped = std::fmod(time_, length);
+        // fmod is exact: the time less the whole turns it holds. Less last frame's count of turns is the same
+        // value, and exact in double too (the product needs fewer than 53 bits, the difference fits a
+        // float), at a fraction of fmod's cost.
+        const double rest = double(time_) - turns_ * double(length);
+        if (time_ >= 0.0f && rest >= 0.0 && rest < double(length)) return float(rest);
+        const float wrapped = std::fmod(time_, length);
+        const double turns = std::round((double(time_) - double(wrapped)) / double(length));
+        turns_ = turns < 0x1p29 ? turns : -1.0; // past 2^29 turns the product may round: -1 never matches
         return wrapped < 0.0f ? wrapped + length : wrapped;
     }
     return std::clamp(time_, 0.0f, length);
@@ -217,9 +232,15 @@ Transform* Animation::findBelow(std::string_view path) const {
     return at;
 }
 
-Transform* Animation::target(AnimationState& state, std::size_t track) {
+// The known target is read every frame for every track; finding it again (and warning once when it is
+// missing) is kept out of the way.
+inline Transform* Animation::target(AnimationState& state, std::size_t track) {
+    if (Transform* known = state.targets_[track].transform.get()) return known;
+    return findTarget(state, track);
+}
+
+Transform* Animation::findTarget(AnimationState& state, std::size_t track) {
     auto& slot = state.targets_[track];
-    if (Transform* known = slot.transform.get()) return known;
     const std::string& path = state.clip_.tracks[track].path;
     slot.transform = findBelow(path);
     if (!slot.transform && !slot.reportedMissing) {
@@ -240,7 +261,7 @@ void Animation::accumulate(AnimationState& state, std::vector<Blend>& blends) {
             return b.target == to && b.property == track.property;
         });
         if (blend == blends.end()) blend = blends.insert(blends.end(), Blend{to, track.property});
-        blend->add(track, time, state.weight_);
+        blend->add(track, state.targets_[i].sampler, time, state.weight_);
     }
 }
 

@@ -3,18 +3,23 @@
 #include <vector>
 
 namespace engine {
-namespace {
 
-// Slot 0 is never used, so a zero id is null. Generations start at 1 and move on when a slot is freed.
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
+// Slot 0 is never used, so a zero id is null.
 struct ObjectTable {
-    std::vector<Slot> slots{1};
+    std::vector<Object::Slot> slots{1};
     std::vector<std::uint32_t> freeSlots;
+
+    ~ObjectTable() {
+        Object::slots_ = nullptr;
+        Object::slotCount_ = 0;
+    }
+    void publish() {
+        Object::slots_ = slots.data();
+        Object::slotCount_ = slots.size();
+    }
 };
+
+namespace {
 
 ObjectTable& table() {
     static ObjectTable instance;
@@ -32,6 +37,7 @@ Object::Object() {
     } else {
         index = std::uint32_t(t.slots.size());
         t.slots.emplace_back();
+        t.publish();
     }
     t.slots[index].object = this;
     id_ = {index, t.slots[index].generation};
@@ -43,14 +49,6 @@ Object::~Object() {
     slot.object = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
     t.freeSlots.push_back(id_.index);
-}
-
-Object* Object::resolve(ObjectId id) {
-    if (id.isNull()) return nullptr;
-    const ObjectTable& t = table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 } // namespace engine

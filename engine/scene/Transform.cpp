@@ -52,7 +52,10 @@ void Transform::setLocalPosition(glm::vec3 position) {
 }
 
 void Transform::setLocalRotation(glm::quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    // What callers mostly pass (slerped keys, look rotations, products of unit rotations) is unit to within
+    // rounding already, and normalising it would cost a square root and a division for its last bits.
+    const float squaredLength = glm::dot(rotation, rotation);
+    localRotation_ = std::abs(squaredLength - 1.0f) <= kUnitTolerance ? rotation : glm::normalize(rotation);
     markDirty();
 }
 
@@ -198,8 +201,7 @@ std::size_t Transform::siblingIndex() const {
 
 // A cached value below a transform is only ever derived through a cached value of that transform, so
 // children of a transform with nothing cached have nothing cached either.
-void Transform::markDirty() {
-    if (matrixDirty_ && inverseDirty_ && rotationDirty_) return;
+void Transform::dropCaches() {
     matrixDirty_ = inverseDirty_ = rotationDirty_ = true;
     for (Transform* child : children_) child->markDirty();
 }

@@ -19,14 +19,25 @@ struct HookOrder {
 void BehaviourList::add(Behaviour& behaviour) {
     const ClassInfo* info = behaviour.classInfo();
     behaviour.executionOrder_ = info ? info->executionOrder : 0;
+    // A code-only subclass carries its registered base's class, whose hooks may not be all it has.
+    const bool ownClass = info && typeid(behaviour) == info->type;
+    behaviour.frameHooks_ = ownClass ? info->frameHooks : std::uint8_t(Behaviour::kAllFrameHooks);
     behaviour.listed_ = true;
     behaviour.sceneOrder_ = nextSceneOrder_++;
+    count(behaviour, 1);
     pending_.push_back(&behaviour);
+}
+
+void BehaviourList::count(const Behaviour& behaviour, int change) {
+    if (!behaviour.started_) unstarted_ += std::size_t(change);
+    for (std::size_t i = 0; i < overriding_.size(); ++i)
+        if (behaviour.frameHooks_ & (1u << i)) overriding_[i] += std::size_t(change);
 }
 
 void BehaviourList::remove(Behaviour& behaviour) {
     if (!behaviour.listed_) return;
     behaviour.listed_ = false;
+    count(behaviour, -1);
     auto pending = std::find(pending_.begin(), pending_.end(), &behaviour);
     if (pending != pending_.end()) {
         pending_.erase(pending);
@@ -38,8 +49,6 @@ void BehaviourList::remove(Behaviour& behaviour) {
         hasHoles_ = true;
     }
 }
-
-bool BehaviourList::isAwake(const Behaviour& b) { return b.awoken_; }
 
 void BehaviourList::mergePending() {
     if (pending_.empty()) return;

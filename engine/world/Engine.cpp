@@ -28,23 +28,13 @@ void Engine::step(float unscaledSeconds) {
     time_.beginFrame(unscaledSeconds);
 
     for (const auto& hook : frameStartHooks_) hook();
-    auto startPending = [](Behaviour& b) {
-        if (!b.started_) {
-            b.started_ = true;
-            b.Start();
-        }
-    };
-    behaviours_->forEachLive(startPending);
+    behaviours_->startPending();
     runFixedSteps();
-    behaviours_->forEachLive(startPending);
-    behaviours_->forEachLive([](Behaviour& b) {
-        if (b.started_) b.Update();
-    });
+    behaviours_->startPending();
+    behaviours_->forEachStarted(Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
     scheduler_.runDue(time_.time());
     for (auto& entry : systems_) entry.system->afterUpdate(time_.deltaTime());
-    behaviours_->forEachLive([](Behaviour& b) {
-        if (b.started_) b.LateUpdate();
-    });
+    behaviours_->forEachStarted(Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (auto& entry : systems_) entry.system->afterLateUpdate(time_.deltaTime());
 
     scenes_.endOfFrame(time_.time());
@@ -55,9 +45,7 @@ void Engine::step(float unscaledSeconds) {
 void Engine::runFixedSteps() {
     for (int steps = time_.takeFixedSteps(kMaxFixedStepsPerFrame); steps > 0; --steps) {
         time_.setInFixedStep(true);
-        behaviours_->forEachLive([](Behaviour& b) {
-            if (b.started_) b.FixedUpdate();
-        });
+        behaviours_->forEachStarted(Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
         for (auto& entry : systems_) entry.system->fixedStep(Time::kFixedDeltaTime);
         time_.setInFixedStep(false);
     }

@@ -9,6 +9,37 @@ using testing::ElementsAre;
 using testing_support::EarlyRecorder;
 using testing_support::Recorder;
 
+namespace {
+
+// Classes that leave some per-frame hooks to Behaviour, which the engine then skips for them.
+class UpdatesOnly : public engine::Behaviour {
+public:
+    static inline std::vector<std::string> calls;
+    void Update() override { calls.push_back("Update"); }
+};
+const engine::ClassTable<UpdatesOnly> updatesOnlyTable("LifecycleUpdatesOnly", [](auto&) {});
+
+// Code-only: it carries the registered class of its base but has a hook of its own.
+class UpdatesAndLateUpdates : public UpdatesOnly {
+public:
+    void LateUpdate() override { calls.push_back("LateUpdate"); }
+};
+
+// Registered, with its override in a code-only base between it and Behaviour.
+class FixedUpdatesThroughBase : public UpdatesAndLateUpdates {
+public:
+    void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+};
+const engine::ClassTable<FixedUpdatesThroughBase> fixedTable("LifecycleFixedUpdatesThroughBase", [](auto& t) {
+    t.template inherits<UpdatesOnly>();
+});
+
+} // namespace
+
+static_assert(engine::overriddenFrameHooks<UpdatesOnly>() == engine::Behaviour::kUpdate);
+static_assert(engine::overriddenFrameHooks<Recorder>() == engine::Behaviour::kAllFrameHooks);
+static_assert(engine::overriddenFrameHooks<engine::Behaviour>() == 0);
+
 class LifecycleTest : public testing_support::EngineFixture {
 protected:
     LifecycleTest() { Recorder::journal.clear(); }
@@ -35,6 +66,22 @@ TEST_F(LifecycleTest, FirstFrameRunsStartBeforeUpdateAndLateUpdateAfter) {
     EXPECT_THAT(take(), ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
     step(1, 0.01f);
     EXPECT_THAT(take(), ElementsAre("a.Update", "a.LateUpdate")); // no fixed step due in a 10 ms frame
+}
+
+TEST_F(LifecycleTest, EachBehaviourGetsTheFrameHooksItsOwnClassOverrides) {
+    UpdatesOnly::calls.clear();
+    make("Registered").addComponent<UpdatesOnly>();
+    step(1, 0.02f);
+    EXPECT_THAT(std::exchange(UpdatesOnly::calls, {}), ElementsAre("Update"));
+
+    make("CodeOnly").addComponent<UpdatesAndLateUpdates>();
+    step(1, 0.02f);
+    EXPECT_THAT(std::exchange(UpdatesOnly::calls, {}), ElementsAre("Update", "Update", "LateUpdate"));
+
+    make("ThroughBase").addComponent<FixedUpdatesThroughBase>();
+    step(1, 0.02f);
+    EXPECT_THAT(std::exchange(UpdatesOnly::calls, {}),
+                ElementsAre("FixedUpdate", "Update", "Update", "Update", "LateUpdate", "LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ExecutionOrderBeatsSceneOrderWithinEachHook) {

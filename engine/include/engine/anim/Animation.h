@@ -71,6 +71,7 @@ private:
     void advanceTime(AnimationState& state, float deltaTime, std::vector<AnimationState*>& ended);
     void accumulate(AnimationState& state, std::vector<Blend>& blends);
     Transform* target(AnimationState& state, std::size_t track);
+    Transform* findTarget(AnimationState& state, std::size_t track);
     Transform* findBelow(std::string_view path) const;
 
     std::vector<std::unique_ptr<AnimationState>> states_;

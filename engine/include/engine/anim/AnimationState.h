@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/TrackSampler.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
@@ -16,7 +17,7 @@ class Animation;
 // start there rather than at the start of its direction.
 class AnimationState {
 public:
-    explicit AnimationState(AnimationClip clip) : clip_(std::move(clip)), targets_(clip_.tracks.size()) {}
+    explicit AnimationState(AnimationClip clip);
 
     const std::string& name() const { return clip_.name; }
     const AnimationClip& clip() const { return clip_; }
@@ -54,16 +55,19 @@ private:
 
     AnimationClip clip_;
     float time_ = 0.0f;
+    mutable double turns_ = 0.0; // whole lengths in the time at the last sample of a loop
     float speed_ = 1.0f;
     float weight_ = 0.0f;
     bool enabled_ = false;
     bool timeSet_ = false;
     Fade fade_;
     struct Target {
+        explicit Target(const AnimationTrack& track) : sampler(track) {}
         Handle<Transform> transform;
         bool reportedMissing = false;
+        TrackSampler sampler;
     };
-    std::vector<Target> targets_; // one per track, found on first use
+    std::vector<Target> targets_; // one per track, its object found on first use
 };
 
 } // namespace engine

@@ -86,6 +86,8 @@ public:
     std::type_index type = typeid(void);
     int executionOrder = 0;
     bool isBehaviour = false;
+    // The per-frame hooks (Behaviour::FrameHook bits) the class itself overrides; all for other classes.
+    std::uint8_t frameHooks = Behaviour::kAllFrameHooks;
     // What inherits<Base>() records; the registry links `base` (and the order, when none is set) before
     // it hands the class out, so a table may run before its base's.
     std::type_index baseType = typeid(void);
@@ -168,6 +170,24 @@ private:
     std::size_t field_;
 };
 
+// Whether no class from Behaviour down to T declares the hook. `&T::Update` points to a member of the class
+// whose declaration name look-up finds, so its type is `void (Behaviour::*)()` exactly when nothing below
+// Behaviour declares one; comparing the pointers' values would not tell, since the result of comparing
+// pointers to virtual members is unspecified. An overloaded or inaccessible name fails the test and counts
+// as overridden, which costs no more than the pass.
+template <class T>
+concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+
+template <class T> constexpr std::uint8_t overriddenFrameHooks() {
+    return std::uint8_t((InheritsFixedUpdate<T> ? 0 : Behaviour::kFixedUpdate) |
+                        (InheritsUpdate<T> ? 0 : Behaviour::kUpdate) |
+                        (InheritsLateUpdate<T> ? 0 : Behaviour::kLateUpdate));
+}
+
 // The registration table of one class, written once per class in its source file:
 //
 //     static const engine::ClassTable<Door> doorTable("Door", [](auto& t) {
@@ -189,6 +209,7 @@ public:
         info->name = name;
         info->type = typeid(T);
         info->isBehaviour = std::is_base_of_v<Behaviour, T>;
+        if constexpr (std::is_base_of_v<Behaviour, T>) info->frameHooks = overriddenFrameHooks<T>();
         info->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };

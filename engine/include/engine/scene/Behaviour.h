@@ -22,6 +22,10 @@ class Time;
 // Within one hook, behaviours run by their class's execution order, then in scene order.
 class Behaviour : public Component {
 public:
+    // The per-frame hooks, as bits: the engine passes over a behaviour in a hook's pass only if its class
+    // overrides that hook (the class table finds which), or if its class is not registered.
+    enum FrameHook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
+
     ~Behaviour() override = default;
 
     virtual void Awake() {}
@@ -84,6 +88,7 @@ private:
     int executionOrder_ = 0;
     bool started_ = false;
     bool listed_ = false;
+    std::uint8_t frameHooks_ = kAllFrameHooks;
 };
 
 } // namespace engine

@@ -68,7 +68,14 @@ private:
     friend class Scene;
     friend class SceneManager;
 
-    void markDirty();
+    // How far from 1 the squared length of a rotation may be for it to be kept as it is (a few float steps).
+    static constexpr float kUnitTolerance = 1e-6f;
+
+    // Inline, as most writes find nothing cached (a walker's bones, say, whose matrices nobody reads).
+    void markDirty() {
+        if (!(matrixDirty_ && inverseDirty_ && rotationDirty_)) dropCaches();
+    }
+    void dropCaches();
     void detachFromParent();
 
     glm::vec3 localPosition_{0.0f};
