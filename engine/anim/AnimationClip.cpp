@@ -1,10 +1,15 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/core/Numbers.h"
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
+
+// A day: far beyond any clip, and small enough that float times still step by well under a frame.
+constexpr float kLongestClipSeconds = 86400.0f;
 
 // The same Euler convention as the transform's (Z, then X, then Y), so a key reads as the inspector value.
 glm::quat rotationFromEuler(glm::vec3 degrees) {
@@ -34,7 +39,7 @@ bool readKeyValue(AnimatedProperty property, const Json& v, glm::vec3& out, std:
     if (v.is_boolean())
         out.x = v.get<bool>() ? 1.0f : 0.0f;
     else if (v.is_number())
-        out.x = v.get<float>() != 0.0f ? 1.0f : 0.0f;
+        out.x = v.get<double>() != 0.0 ? 1.0f : 0.0f;
     else {
         error = "expected true or false";
         return false;
@@ -71,11 +76,13 @@ bool readTrack(AnimationTrack& track, const Json& v, RefResolver& resolver, std:
             error = "key " + std::to_string(i) + ": expected [time, value]";
             return false;
         }
-        if (!readKeyValue(track.property, key[1], value, error)) {
+        float time = 0.0f;
+        if (!toNumber(key[0], time, error, {0.0f, kLongestClipSeconds}) ||
+            !readKeyValue(track.property, key[1], value, error)) {
             error = "key " + std::to_string(i) + ": " + error;
             return false;
         }
-        AnimationClip::addKey(track, key[0].get<float>(), value);
+        AnimationClip::addKey(track, time, value);
     }
     return true;
 }
@@ -147,9 +154,8 @@ bool FieldCodec<AnimationClip>::read(AnimationClip& out, const Json& v, RefResol
     }
     clip.length = lastKeyTime(clip);
     if (v.contains("length")) {
-        if (!v["length"].is_number() || v["length"].get<float>() < 0.0f)
-            return fail("\"length\": expected a number of seconds, 0 or more");
-        clip.length = v["length"].get<float>();
+        if (!toNumber(v["length"], clip.length, error, {0.0f, kLongestClipSeconds}))
+            return fail("\"length\": " + error + " seconds");
     }
     out = std::move(clip);
     return true;

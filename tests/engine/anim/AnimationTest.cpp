@@ -279,6 +279,12 @@ TEST_F(AnimationDataTest, BrokenClipDataNamesTheClipAndTheTrack) {
         {R"([{"length":1}])", "element 0: expected a clip name"},
         {R"([{"name":"Open","tracks":[{"property":"active","keys":[[0,"yes"]]}]}])",
          "key 0: expected true or false"},
+        // Times past what a float holds, or negative, are refused rather than cast.
+        {R"([{"name":"Open","tracks":[{"property":"localPosition","keys":[[1e39,[0,0,0]]]}]}])",
+         "track 0: key 0: expected a number from 0 to 86400"},
+        {R"([{"name":"Open","tracks":[{"property":"localPosition","keys":[[-1,[0,0,0]]]}]}])",
+         "track 0: key 0: expected a number from 0 to 86400"},
+        {R"([{"name":"Open","length":1e300}])", "clip \"Open\": \"length\": expected a number from 0 to 86400"},
     };
     for (const Case& c : cases) {
         std::string error;
