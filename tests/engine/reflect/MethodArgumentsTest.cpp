@@ -3,6 +3,7 @@
 #include "reflect/support/ProbeLamp.h"
 #include "support/AssertTrap.h"
 #include "support/EngineFixture.h"
+#include "support/IdResolver.h"
 
 #include <map>
 
@@ -11,21 +12,6 @@ namespace {
 using engine::Json;
 using reflect_testing::Hum;
 using reflect_testing::ProbeLamp;
-
-// Scene files name objects by id; here the ids are a small map.
-struct IdResolver final : engine::RefResolver {
-    std::map<int, engine::GameObject*> ids;
-    engine::GameObject* object(const Json& ref, std::string& error) override {
-        const auto found = ref.is_number_integer() ? ids.find(ref.get<int>()) : ids.end();
-        if (found != ids.end()) return found->second;
-        error = "no object with id " + ref.dump();
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string& error) override {
-        error = "no prefabs here";
-        return nullptr;
-    }
-};
 
 class MethodArgumentsTest : public testing_support::EngineFixture {
 protected:
@@ -49,7 +35,7 @@ protected:
     ProbeLamp* lamp_ = nullptr;
     engine::GameObject* target_ = nullptr;
     ProbeLamp* other_ = nullptr;
-    IdResolver refs_;
+    testing_support::IdResolver refs_;
 };
 
 TEST_F(MethodArgumentsTest, EachArgumentIsReadByTheCodecOfItsType) {

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/TouchDragField.h"
+#include "support/IdResolver.h"
 
 #include <map>
 
@@ -31,20 +32,6 @@ const engine::ClassTable<ClickProbe> probeTable("UiClickProbe", [](auto& t) {
     t.method("SetWord", &ClickProbe::SetWord);
 });
 
-// Scene files name objects by id; here the ids are a small map.
-struct IdResolver final : engine::RefResolver {
-    std::map<int, engine::GameObject*> ids;
-    engine::GameObject* object(const Json& ref, std::string& error) override {
-        const auto found = ref.is_number_integer() ? ids.find(ref.get<int>()) : ids.end();
-        if (found != ids.end()) return found->second;
-        error = "no object with id " + ref.dump();
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string&) override {
-        return nullptr;
-    }
-};
-
 class ButtonTest : public ui_test::UiFixture {
 protected:
     ButtonTest() {
@@ -61,7 +48,7 @@ protected:
 
     engine::GameObject* probeObject_ = nullptr;
     ClickProbe* probe_ = nullptr;
-    IdResolver resolver_;
+    testing_support::IdResolver resolver_;
 };
 
 TEST_F(ButtonTest, BindingsFromDataCallTheirMethodsWithTheirArguments) {
