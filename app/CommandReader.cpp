@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,13 +20,6 @@ std::unique_ptr<CommandReader> CommandReader::open(const std::filesystem::path& 
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot read the console file " + file.string() + " (" + std::strerror(errno) + ")";
-        return nullptr;
-    }
-    // A folder opens and reads as nothing, which would end the run at once with no answer.
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        error = "the console file " + file.string() + " is a folder";
         return nullptr;
     }
     return std::unique_ptr<CommandReader>(new CommandReader(fd, true, stop));

@@ -1,6 +1,7 @@
 #include "engine/platform/Console.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Numbers.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
@@ -38,9 +39,11 @@ private:
 };
 
 // A typed value: JSON when it parses (3, 2.5, true, [1,2,3], "text"), otherwise the word itself as a string.
+// Parsed as data files are, under the same depth limit.
 Json parseValue(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) return text;
+    Json value;
+    std::string notJson;
+    if (!DataFile::parseJson(text, value, notJson)) return text;
     return value;
 }
 

@@ -237,6 +237,7 @@ void ClassRegistry::add(std::unique_ptr<ClassInfo> info) {
                                    [&](const auto& other) { return other->name == info->name; });
     HH_ASSERT(!taken, "two classes registered under the name " + info->name);
     info->typeId = std::uint32_t(classes_.size() + 1);
+    view_.push_back(info.get());
     classes_.push_back(std::move(info));
 }
 
@@ -252,11 +253,9 @@ const ClassInfo* ClassRegistry::find(std::type_index type) const {
     return findUnlinked(type);
 }
 
-std::vector<const ClassInfo*> ClassRegistry::all() const {
+const std::vector<const ClassInfo*>& ClassRegistry::all() const {
     linkBases();
-    std::vector<const ClassInfo*> out;
-    for (const auto& info : classes_) out.push_back(info.get());
-    return out;
+    return view_;
 }
 
 void ClassRegistry::resetAllStatics() const {

@@ -1,9 +1,7 @@
 #include "engine/world/Engine.h"
 
-#include "engine/core/Assert.h"
 #include "engine/store/Prefs.h"
 #include "world/BehaviourList.h"
-
 
 namespace engine {
 namespace {
@@ -15,7 +13,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 Engine::Engine()
     : behaviours_(std::make_unique<BehaviourList>()), scheduler_(time_),
-      prefs_(std::make_unique<Prefs>(Prefs::inMemory())), scenes_(*this, *this) {}
+      prefs_(std::make_unique<Prefs>(Prefs::inMemory())), scenes_(*this) {}
 
 Engine::~Engine() {
     scenes_.unloadAll();

@@ -93,8 +93,8 @@ std::string SceneFolder::layerName(int index) const {
     return std::to_string(index);
 }
 
-SceneManager::SceneManager(Engine& world, SceneHost& host)
-    : world_(world), host_(host), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, host)) {
+SceneManager::SceneManager(SceneHost& host)
+    : host_(host), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, host)) {
     persistent_->persistent_ = true;
     persistent_->live_ = true;
 }
@@ -147,7 +147,7 @@ bool SceneManager::load(int buildIndex) {
     unloadActive();
     active_ = std::move(scene);
     Lifecycle::startScene(*active_);
-    world_.notifySceneLoaded(*active_);
+    host_.engine().notifySceneLoaded(*active_);
     return true;
 }
 
@@ -155,16 +155,16 @@ Scene& SceneManager::createScene(std::string name, int buildIndex) {
     unloadActive();
     active_ = std::make_unique<Scene>(std::move(name), buildIndex, host_);
     Lifecycle::startScene(*active_);
-    world_.notifySceneLoaded(*active_);
+    host_.engine().notifySceneLoaded(*active_);
     return *active_;
 }
 
 void SceneManager::unloadActive() {
     if (!active_) return;
-    world_.notifySceneUnloading(*active_);
+    host_.engine().notifySceneUnloading(*active_);
     for (GameObject* root : active_->roots()) Lifecycle::destroying(*root);
     active_.reset();
-    world_.scheduler().dropDead();
+    host_.engine().scheduler().dropDead();
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object.get(); });
 }
 
@@ -289,7 +289,7 @@ GameObject* SceneManager::instantiate(const Prefab& prefab, glm::vec3 position, 
 }
 
 void SceneManager::destroy(GameObject& object, float delaySeconds) {
-    double now = world_.time().time();
+    double now = host_.engine().time().time();
     delayedDestroys_.push_back({Handle<GameObject>(object), now + double(std::max(0.0f, delaySeconds))});
 }
 

@@ -125,7 +125,8 @@ public:
     void add(std::unique_ptr<ClassInfo> info);
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
-    std::vector<const ClassInfo*> all() const;
+    // In registration order (a class's type id is its place here, from 1), bases linked.
+    const std::vector<const ClassInfo*>& all() const;
     // Sets every class-wide field of every class back to zero, as at program start (tests between cases).
     void resetAllStatics() const;
 
@@ -135,6 +136,7 @@ private:
     ClassInfo* findUnlinked(std::type_index type) const;
 
     std::vector<std::unique_ptr<ClassInfo>> classes_;
+    std::vector<const ClassInfo*> view_; // classes_ as all() hands them out
     mutable std::size_t linked_ = 0; // classes_[0, linked_) have their base linked
 };
 

@@ -17,7 +17,6 @@
 namespace engine {
 
 class Behaviour;
-class Engine;
 
 // The scene folder: the build list (scene names by build index), layer names and the prefabs. Only files
 // named by the build list, and prefabs by a plain name, can be reached: no name in data or on the console
@@ -39,7 +38,8 @@ struct SceneFolder {
 // destruction.
 class SceneManager {
 public:
-    SceneManager(Engine& world, SceneHost& host);
+    // `host` is the engine that owns the manager, as its scenes see it.
+    explicit SceneManager(SceneHost& host);
     ~SceneManager();
 
     void setFolder(SceneFolder folder);
@@ -102,7 +102,6 @@ private:
     void unloadActive();
     void destroyNow(GameObject& object);
 
-    Engine& world_;
     SceneHost& host_;
     SceneFolder folder_;
     std::unique_ptr<Scene> active_;
