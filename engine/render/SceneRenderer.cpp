@@ -80,11 +80,6 @@ UiFill fillOf(engine::UiFill fill) {
     return UiFill::None;
 }
 
-UiText label(std::string text, glm::vec2 min, glm::vec2 max, float size, glm::vec4 color,
-             TextAlign horizontal = TextAlign::Center, TextAlign vertical = TextAlign::Center) {
-    return {std::move(text), min, max, size, color, horizontal, vertical};
-}
-
 // The full-screen fade shows as the last plain record of its colour that covers the whole window.
 bool isFadeRecord(const UiDrawRecord& record, const Image& fade, glm::vec2 windowSize) {
     if (record.kind == UiDrawKind::Text || record.color != fade.shownColor()) return false;
@@ -215,8 +210,9 @@ void SceneRenderer::addSceneUi(const engine::UiDrawList& list, const Image* fade
         const UiRect rect = record->screenRect();
         const glm::vec2 min = rect.min * pixelsPerUnit, max = rect.max * pixelsPerUnit;
         if (record->kind == UiDrawKind::Text) {
-            frame.ui.items.push_back(label(record->text, min, max, float(record->fontSize) * record->scale * pixelsPerUnit,
-                                           record->color, horizontalOf(record->alignment), verticalOf(record->alignment)));
+            frame.ui.items.push_back(UiText{record->text, min, max, float(record->fontSize) * record->scale * pixelsPerUnit,
+                                            record->color, horizontalOf(record->alignment),
+                                            verticalOf(record->alignment)});
             continue;
         }
         UiImage image = UiImage::solid(min, max, record->color);
