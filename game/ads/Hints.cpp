@@ -6,6 +6,10 @@ namespace game {
 
 namespace {
 const engine::ClassTable<Hints> hintsTable("Hints", [](auto& t) {
+    t.field("hintObjects", &Hints::hintObjects);
+    t.field("hintParticleEffct", &Hints::hintParticleEffct);
+    t.field("hintBtn", &Hints::hintBtn);
+    t.classField("additer", &Hints::additer);
     t.classField("hint_bool", &Hints::hint_bool);
     t.classField("hint_boolChp3", &Hints::hint_boolChp3);
     t.method("OnClick_Hints", &Hints::OnClick_Hints);

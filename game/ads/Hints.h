@@ -1,13 +1,22 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+#include <vector>
 
 namespace game {
 
-// Hints bought with a rewarded video. For now only what the reward dispatch reaches: the two pending-reward
-// flags and the two grants.
+// Hints bought with a rewarded video. For now only what the reward dispatch and the interaction hub reach:
+// the targets, the marker, the button, the index offset, the pending-reward flags and the grants.
 class Hints : public engine::Behaviour {
 public:
+    std::vector<engine::Handle<engine::GameObject>> hintObjects;
+    engine::Handle<engine::GameObject> hintParticleEffct;
+    engine::Handle<engine::GameObject> hintBtn;
+    // Offset added to the hint counter to form the target index in chapters 1 and 2.
+    static inline int additer = 0;
     // Pending-reward flags: 1 while a hint of chapters 1 and 2 (hint_bool) or of chapter 3 (hint_boolChp3)
     // waits for a completed video.
     static inline int hint_bool = 0;

@@ -8,6 +8,10 @@ namespace game {
 
 namespace {
 const engine::ClassTable<GamePlay> gamePlayTable("GamePlay", [](auto& t) {
+    t.field("objectveClear", &GamePlay::objectveClear);
+    t.field("PlayScreen", &GamePlay::PlayScreen);
+    t.field("Touch", &GamePlay::Touch);
+    t.field("JoyStick", &GamePlay::JoyStick);
     t.classField("counterBatteryLife", &GamePlay::counterBatteryLife);
     t.method("WatchVideoToGetFreeBatteryLife", &GamePlay::WatchVideoToGetFreeBatteryLife);
 });

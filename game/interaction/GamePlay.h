@@ -1,13 +1,24 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+#include <vector>
 
 namespace game {
 
-// The gameplay HUD. For now only what the reward dispatch reaches: the torch-battery video's pending-reward
-// flag and its grant.
+// The gameplay HUD. For now only what the reward dispatch and the interaction hub reach: the screens the
+// hub shows and hides, the torch-battery video's pending-reward flag and its grant.
 class GamePlay : public engine::Behaviour {
 public:
+    // The cleared-objective screen.
+    engine::Handle<engine::GameObject> objectveClear;
+    engine::Handle<engine::GameObject> PlayScreen;
+    // The touch look area of the play screen.
+    engine::Handle<engine::GameObject> Touch;
+    // The joystick's parts, each with a UI image.
+    std::vector<engine::Handle<engine::GameObject>> JoyStick;
     // Pending-reward flag: 1 while a battery refill waits for a completed video.
     static inline int counterBatteryLife = 0;
 

@@ -1,0 +1,17 @@
+#include "enemies/Chase_n_Punch_Script.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace game {
+
+namespace {
+const engine::ClassTable<Chase_n_Punch_Script> chaseTable("Chase_n_Punch_Script", [](auto& t) {
+    t.field("enemyRunners", &Chase_n_Punch_Script::enemyRunners);
+    t.method("Enable_CameraLerp", &Chase_n_Punch_Script::Enable_CameraLerp);
+});
+} // namespace
+
+// The cut-scene's camera glide is built with the enemy rooms.
+void Chase_n_Punch_Script::Enable_CameraLerp() {}
+
+} // namespace game

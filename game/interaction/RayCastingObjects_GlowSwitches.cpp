@@ -1,0 +1,7 @@
+#include "interaction/RayCastingObjects.h"
+
+namespace game {
+
+void RayCastingObjects::OnclickGlowBtns() {}
+
+} // namespace game
