@@ -61,11 +61,17 @@ void JailGlowBtns::Update() {
     if (y1 == 1 && y2 == 1 && y3 == 1) unlock();
 }
 
-void JailGlowBtns::OnclickB_Jail_GlowBtns1() { stepButton(taken1, &RayCastingObjects::hhtht1, bJailCounter1, y1); }
+void JailGlowBtns::OnclickB_Jail_GlowBtns1() {
+    stepButton(taken1, &RayCastingObjects::hhtht1, bJailCounter1, y1);
+}
 
-void JailGlowBtns::OnclickB_Jail_GlowBtns2() { stepButton(taken2, &RayCastingObjects::hhtht2, bJailCounter2, y2); }
+void JailGlowBtns::OnclickB_Jail_GlowBtns2() {
+    stepButton(taken2, &RayCastingObjects::hhtht2, bJailCounter2, y2);
+}
 
-void JailGlowBtns::OnclickB_Jail_GlowBtns3() { stepButton(taken3, &RayCastingObjects::hhtht3, bJailCounter3, y3); }
+void JailGlowBtns::OnclickB_Jail_GlowBtns3() {
+    stepButton(taken3, &RayCastingObjects::hhtht3, bJailCounter3, y3);
+}
 
 // The button tapped is the one the look ray saw last, not the prompt's own: the hub keeps it per button.
 void JailGlowBtns::stepButton(engine::Handle<engine::GameObject>& taken,
@@ -87,7 +93,8 @@ void JailGlowBtns::stepButton(engine::Handle<engine::GameObject>& taken,
         taps = 0;
         if (button) paintGlow(*button, kGreen);
         break;
-    default: break;
+    default:
+        break;
     }
     green = glowsGreen(button) ? 1 : 0;
 }

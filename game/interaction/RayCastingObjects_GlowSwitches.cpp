@@ -50,9 +50,13 @@ void playDoorClip(const RayCastingObjects& hub, std::size_t door, std::string_vi
         if (auto* animation = object->getComponent<engine::Animation>()) animation->play(clip);
 }
 
-bool isChapter2() { return Menu_S::level_Selectr == 2; }
+bool isChapter2() {
+    return Menu_S::level_Selectr == 2;
+}
 
-Hints* hintsOf(const RayCastingObjects& hub) { return hub.scenes().find<Hints>(); }
+Hints* hintsOf(const RayCastingObjects& hub) {
+    return hub.scenes().find<Hints>();
+}
 
 void stopWayPointer(const RayCastingObjects& hub) {
     WayPointerController::PointerControler = 0;
@@ -97,9 +101,12 @@ void showFindForTry(const RayCastingObjects& hub) {
     auto* hunter = hub.scenes().find<DogAttack>();
     if (!hunter) return;
     const float tries = DogAttack::tryLeftCounter;
-    if (tries == 3.0f) setActive(element(hunter->replaceFindObjsChap2_1, 0), true);
-    else if (tries == 2.0f) setActive(element(hunter->replaceFindObjsChap2_2, 2), true);
-    else if (tries == 1.0f) setActive(element(hunter->replaceFindObjsChap2_3, 3), true);
+    if (tries == 3.0f)
+        setActive(element(hunter->replaceFindObjsChap2_1, 0), true);
+    else if (tries == 2.0f)
+        setActive(element(hunter->replaceFindObjsChap2_2, 2), true);
+    else if (tries == 1.0f)
+        setActive(element(hunter->replaceFindObjsChap2_3, 3), true);
 }
 
 void finishTask1(RayCastingObjects& hub) {
@@ -114,7 +121,8 @@ void finishTask1(RayCastingObjects& hub) {
 }
 
 void finishTask2(RayCastingObjects& hub) {
-    if (++RayCastingObjects::discHandler == kObjectiveAfterLast) RayCastingObjects::discHandler = kObjectiveWrapsTo;
+    if (++RayCastingObjects::discHandler == kObjectiveAfterLast)
+        RayCastingObjects::discHandler = kObjectiveWrapsTo;
     playDoorClip(hub, kTask2Door, "Open All");
 }
 
@@ -128,9 +136,15 @@ void openGlowDoor(RayCastingObjects& hub) {
     stopWayPointer(hub);
     if (isChapter2()) showFindForTry(hub);
     switch (Levels::doorOpnrCntr) {
-    case kTask1: finishTask1(hub); break;
-    case kTask2: finishTask2(hub); break;
-    default: openChapter1GlowDoor(hub); break;
+    case kTask1:
+        finishTask1(hub);
+        break;
+    case kTask2:
+        finishTask2(hub);
+        break;
+    default:
+        openChapter1GlowDoor(hub);
+        break;
     }
     playOnce(hub, hub.doorOpSound);
 }

@@ -76,8 +76,10 @@ void countJailDoorHit(RayCastingObjects& hub) {
     ++RayCastingObjects::discHandler;
     if (auto* room = hub.scenes().find<EnmyRoomSilence>()) freeBody(room->jail2Door.get());
     if (auto* hunter = hub.scenes().find<DogAttack>()) {
-        if (tries == 2.0f) freeBody(element(hunter->replaceFindObjsChap2_2, 0));
-        else if (tries == 1.0f) freeBody(element(hunter->replaceFindObjsChap2_3, 0));
+        if (tries == 2.0f)
+            freeBody(element(hunter->replaceFindObjsChap2_2, 0));
+        else if (tries == 1.0f)
+            freeBody(element(hunter->replaceFindObjsChap2_3, 0));
     }
 }
 
@@ -86,7 +88,8 @@ void putBrokenVersion(const RayCastingObjects& hub, const engine::GameObject& br
     const auto& brokenTemplate = index < hub.distructibles.size() ? hub.distructibles[index] : nullptr;
     if (!brokenTemplate) {
         engine::Log::warning(hub.gameObject().path() + ": RayCastingObjects.distructibles: element " +
-                             std::to_string(index) + " is missing, so " + broken.path() + " leaves no debris");
+                             std::to_string(index) + " is missing, so " + broken.path() +
+                             " leaves no debris");
         return;
     }
     const engine::Transform& pose = broken.transform();
@@ -95,7 +98,8 @@ void putBrokenVersion(const RayCastingObjects& hub, const engine::GameObject& br
 
 // Chapter 1 hides its key in the storeroom's breakables: the third break shows a clue, the fourth the key.
 void revealChapter1Finds(RayCastingObjects& hub) {
-    if (RayCastingObjects::keyFondContr == kBreaksForClue) setActive(element(hub.all_ObjDevics, kClueMark), true);
+    if (RayCastingObjects::keyFondContr == kBreaksForClue)
+        setActive(element(hub.all_ObjDevics, kClueMark), true);
     if (RayCastingObjects::stopKeyCounter == 1 && RayCastingObjects::keyFondContr == kBreaksForHiddenKey) {
         playOnce(hub, hub.keyFallSound);
         setActive(element(hub.all_ObjDevics, kHiddenKey), true);
@@ -133,7 +137,8 @@ void RayCastingObjects::ThrowObjects() {
 }
 
 void RayCastingObjects::RemovingRigidBody() {
-    if (engine::Rigidbody* body = bodyOf(goInfo.get())) body->setConstraints(engine::RigidbodyConstraints::FreezeAll);
+    if (engine::Rigidbody* body = bodyOf(goInfo.get()))
+        body->setConstraints(engine::RigidbodyConstraints::FreezeAll);
 }
 
 void RayCastingObjects::OnClickHittingOthers() {
@@ -154,7 +159,9 @@ void RayCastingObjects::OnClickHittingOthers() {
         if (auto* room = scenes().find<EnmyRoomSilence>()) room->EnemyAwaken();
 }
 
-void RayCastingObjects::NormRangeTo5() { rayRange = kNormalRayRange; }
+void RayCastingObjects::NormRangeTo5() {
+    rayRange = kNormalRayRange;
+}
 
 void RayCastingObjects::OnClickDistructibles() {
     engine::GameObject* broken = hit.gameObject.get();

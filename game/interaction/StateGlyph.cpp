@@ -3,9 +3,8 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 
-#include <glm/gtc/constants.hpp>
-
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <initializer_list>
 #include <utility>
 
@@ -44,9 +43,12 @@ void addBar(engine::GameObject& glyph, const Stroke& stroke, const engine::Mater
 
 std::vector<Stroke> strokesOf(StateGlyph::State state) {
     switch (state) {
-    case StateGlyph::State::Off: return {{{-0.4f, -0.4f}, {0.4f, 0.4f}}, {{-0.4f, 0.4f}, {0.4f, -0.4f}}};
-    case StateGlyph::State::On: return {{{-0.45f, 0.0f}, {-0.12f, -0.35f}}, {{-0.12f, -0.35f}, {0.48f, 0.42f}}};
-    case StateGlyph::State::Middle: break;
+    case StateGlyph::State::Off:
+        return {{{-0.4f, -0.4f}, {0.4f, 0.4f}}, {{-0.4f, 0.4f}, {0.4f, -0.4f}}};
+    case StateGlyph::State::On:
+        return {{{-0.45f, 0.0f}, {-0.12f, -0.35f}}, {{-0.12f, -0.35f}, {0.48f, 0.42f}}};
+    case StateGlyph::State::Middle:
+        break;
     }
     std::vector<Stroke> ring;
     const float step = glm::two_pi<float>() / float(kRingSegments);
@@ -61,9 +63,12 @@ std::vector<Stroke> strokesOf(StateGlyph::State state) {
 
 const char* nameOf(StateGlyph::State state) {
     switch (state) {
-    case StateGlyph::State::Off: return "Glyph Off";
-    case StateGlyph::State::Middle: return "Glyph Middle";
-    case StateGlyph::State::On: return "Glyph On";
+    case StateGlyph::State::Off:
+        return "Glyph Off";
+    case StateGlyph::State::Middle:
+        return "Glyph Middle";
+    case StateGlyph::State::On:
+        return "Glyph On";
     }
     return "Glyph";
 }
@@ -76,7 +81,9 @@ StateGlyph::State StateGlyph::stateOf(glm::vec4 colour) {
     return State::Off;
 }
 
-void StateGlyph::Start() { Refresh(); }
+void StateGlyph::Start() {
+    Refresh();
+}
 
 void StateGlyph::Update() {
     if (!renderer_) return;
@@ -99,7 +106,8 @@ void StateGlyph::build() {
         engine::GameObject& glyph = gameObject().scene().createObject(nameOf(state), &transform());
         glyph.transform().setLocalPosition(offset);
         glyph.transform().setLocalScale(glm::vec3(size) / ownScale);
-        for (const Stroke& stroke : strokesOf(state)) addBar(glyph, stroke, look);
+        for (const Stroke& stroke : strokesOf(state))
+            addBar(glyph, stroke, look);
         glyphs_[std::size_t(state)] = glyph;
     }
     show(State::Off);

@@ -5,9 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
-#include <glm/glm.hpp>
-
 #include <array>
+#include <glm/glm.hpp>
 
 namespace game {
 

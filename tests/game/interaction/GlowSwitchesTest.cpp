@@ -10,7 +10,6 @@
 #include "menu/Levels.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using game::DogAttack;
@@ -27,7 +26,8 @@ protected:
         hub().OnclickGlowBtns();
     }
     void pressSwitches(int count) {
-        for (int i = 0; i < count; ++i) press(nextUnpressed());
+        for (int i = 0; i < count; ++i)
+            press(nextUnpressed());
     }
     // The first switch of that name that can still be pressed.
     engine::GameObject& nextUnpressed(const std::string& name = "Glow Switch") {
@@ -92,7 +92,8 @@ TEST_F(GlowSwitchesTest, AThirdPressWithAnEmptyLookRayStillOpensTheDoor) {
     EXPECT_TRUE(doorPlays(5, "Open All"));
     EXPECT_EQ(RayCastingObjects::discHandler, 1);
     EXPECT_EQ(oneShots("door_open"), 1);
-    EXPECT_EQ(scenes().findAllWithTag("GlowBtns").size(), 5u) << "only the two pressed switches were untagged";
+    EXPECT_EQ(scenes().findAllWithTag("GlowBtns").size(), 5u)
+        << "only the two pressed switches were untagged";
 
     startChapter(2);
     pressWithEmptyRay();
@@ -189,7 +190,8 @@ TEST_F(GlowSwitchesTest, WithEveryTryLeftNoIndicatorLights) {
     pressSwitches(2);
     EXPECT_EQ(RayCastingObjects::swichOnOffCntr, 0);
     for (const char* set : {"/Try1_", "/Try2_", "/Try3_"})
-        for (int i = 1; i <= 2; ++i) EXPECT_FALSE(active(set + std::to_string(i))) << set << i;
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_FALSE(active(set + std::to_string(i))) << set << i;
 
     startChapter(1);
     DogAttack::tryLeftCounter = 3;
@@ -212,7 +214,8 @@ TEST_F(GlowSwitchesTest, TheDogLockerOpensAtTheThirdDogSwitchWhateverTheDoorCoun
     EXPECT_TRUE(active("/DogLocker/Unlocked"));
     EXPECT_FALSE(active("/DogLocker/Locked"));
     EXPECT_EQ(oneShots("door_open"), 0);
-    EXPECT_TRUE(scenes().findAllWithTag("GlowBtns").size() == 3u) << "the three dog switches and one other pressed";
+    EXPECT_TRUE(scenes().findAllWithTag("GlowBtns").size() == 3u)
+        << "the three dog switches and one other pressed";
 }
 
 } // namespace

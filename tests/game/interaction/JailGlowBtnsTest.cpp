@@ -1,12 +1,12 @@
+#include "interaction/JailGlowBtns.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/render/MeshRenderer.h"
-#include "interaction/JailGlowBtns.h"
 #include "interaction/RayCastingObjects.h"
 #include "interaction/support/InteractionObjectsFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 using game::JailGlowBtns;
@@ -37,7 +37,9 @@ protected:
     engine::Material& material(int button) {
         return object("/JB" + std::to_string(button)).get<engine::MeshRenderer>().material();
     }
-    bool unlocked() { return object("/JailLock/Open").activeSelf() && !object("/JailLock/Shut").activeSelf(); }
+    bool unlocked() {
+        return object("/JailLock/Open").activeSelf() && !object("/JailLock/Shut").activeSelf();
+    }
 };
 
 TEST_F(JailGlowBtnsTest, EachTapStepsAButtonRedBlueGreenAndBackToRed) {
@@ -65,7 +67,8 @@ TEST_F(JailGlowBtnsTest, EachTapStepsAButtonRedBlueGreenAndBackToRed) {
 TEST_F(JailGlowBtnsTest, AllThreeGreenOpensTheJailRoomDoorInAnyOrder) {
     const std::array<std::array<int, 3>, 3> orders{{{1, 2, 3}, {3, 1, 2}, {2, 3, 1}}};
     for (const auto& order : orders) {
-        SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
+        SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) +
+                     std::to_string(order[2]));
         startJail(1);
         tap(order[0], 2);
         tap(order[1], 3);
@@ -88,7 +91,8 @@ TEST_F(JailGlowBtnsTest, AllThreeGreenOpensTheJailRoomDoorInAnyOrder) {
 
 TEST_F(JailGlowBtnsTest, GreeningButtonOneAgainUnlocksASecondTime) {
     startJail(1);
-    for (int button : {1, 2, 3}) tap(button, 3);
+    for (int button : {1, 2, 3})
+        tap(button, 3);
     step();
     ASSERT_EQ(oneShots("door_open"), 1);
     tap(1);
@@ -127,7 +131,8 @@ TEST_F(JailGlowBtnsTest, OnlyChapterOneCountsTheObjective) {
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         startJail(chapter);
         const int before = RayCastingObjects::discHandler;
-        for (int button : {1, 2, 3}) tap(button, 3);
+        for (int button : {1, 2, 3})
+            tap(button, 3);
         step();
         EXPECT_TRUE(doorPlays(6, "Open All"));
         EXPECT_EQ(RayCastingObjects::discHandler, before + (chapter == 1 ? 1 : 0));

@@ -6,7 +6,6 @@
 #include "interaction/support/InteractionObjectsFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -17,7 +16,9 @@ namespace {
 
 class ObjectsTest : public interaction_testing::InteractionObjectsFixture {
 protected:
-    static engine::Rigidbody& body(const engine::GameObject& object) { return object.get<engine::Rigidbody>(); }
+    static engine::Rigidbody& body(const engine::GameObject& object) {
+        return object.get<engine::Rigidbody>();
+    }
     engine::Rigidbody& body(const std::string& path) { return body(object(path)); }
     void hitObject(const std::string& path) {
         lookAt(path);
@@ -249,7 +250,8 @@ TEST_F(ObjectsTest, NoKeyDropsOnceTheHintHasRevealedIt) {
     startChapter(1);
     RayCastingObjects::stopKeyCounter = 0;
     RayCastingObjects::swichsCounter = 2;
-    for (int crate = 1; crate <= 4; ++crate) breakObject("/Crate" + std::to_string(crate));
+    for (int crate = 1; crate <= 4; ++crate)
+        breakObject("/Crate" + std::to_string(crate));
     EXPECT_TRUE(object("/Dev6").activeSelf());
     EXPECT_FALSE(object("/Dev7").activeSelf());
     EXPECT_EQ(RayCastingObjects::swichsCounter, 2);
@@ -260,7 +262,8 @@ TEST_F(ObjectsTest, OnlyChapterOneHidesFindsInItsBreakablesAndChapterThreeBreaks
     for (int chapter : {2, 3}) {
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         startChapter(chapter);
-        for (int crate = 1; crate <= 4; ++crate) breakObject("/Crate" + std::to_string(crate));
+        for (int crate = 1; crate <= 4; ++crate)
+            breakObject("/Crate" + std::to_string(crate));
         EXPECT_FALSE(object("/Dev6").activeSelf());
         EXPECT_FALSE(object("/Dev7").activeSelf());
         EXPECT_EQ(RayCastingObjects::swichsCounter, 6);

@@ -1,12 +1,12 @@
+#include "interaction/StateGlyph.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "interaction/JailGlowBtns.h"
-#include "interaction/StateGlyph.h"
 #include "interaction/support/InteractionObjectsFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using game::StateGlyph;
@@ -32,10 +32,10 @@ TEST_F(StateGlyphTest, TheColourDecidesTheShape) {
         glm::vec4 colour;
         State state;
     };
-    for (const Case& c : {Case{{180, 0, 0, 1}, State::Off}, Case{{0, 0, 180, 1}, State::Middle},
-                          Case{{0, 200, 0, 0.5f}, State::On}, Case{{0, 180, 0, 1}, State::On},
-                          Case{{1, 1, 1, 1}, State::Off}, Case{{0, 0, 0, 1}, State::Off},
-                          Case{{0, 2, 2, 1}, State::Off}})
+    for (const Case& c :
+         {Case{{180, 0, 0, 1}, State::Off}, Case{{0, 0, 180, 1}, State::Middle},
+          Case{{0, 200, 0, 0.5f}, State::On}, Case{{0, 180, 0, 1}, State::On}, Case{{1, 1, 1, 1}, State::Off},
+          Case{{0, 0, 0, 1}, State::Off}, Case{{0, 2, 2, 1}, State::Off}})
         EXPECT_EQ(StateGlyph::stateOf(c.colour), c.state)
             << c.colour.r << " " << c.colour.g << " " << c.colour.b;
 }

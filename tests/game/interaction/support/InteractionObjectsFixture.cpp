@@ -1,9 +1,9 @@
 #include "interaction/support/InteractionObjectsFixture.h"
 
+#include "enemies/DogAttack.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "enemies/DogAttack.h"
 #include "menu/Levels.h"
 #include "menu/Menu_S.h"
 
@@ -45,7 +45,8 @@ void InteractionObjectsFixture::startChapter(int chapter) {
     game::Menu_S::level_Selectr = chapter == 1 ? 1 : 2;
     load("Levels");
     step();
-    if (auto* audio = engine_->system<engine::AudioSystem>()) audio->backendAs<engine::SilentAudio>()->clear();
+    if (auto* audio = engine_->system<engine::AudioSystem>())
+        audio->backendAs<engine::SilentAudio>()->clear();
     RayCastingObjects::makeItFALSE = chapter == 3 ? 1 : 0;
     RayCastingObjects::swichsCounter = chapter == 1 ? 0 : 6;
     RayCastingObjects::discHandler = chapter == 1 ? 0 : 8;
@@ -68,7 +69,9 @@ engine::GameObject& InteractionObjectsFixture::object(const std::string& path) {
     return *found;
 }
 
-game::RayCastingObjects& InteractionObjectsFixture::hub() { return object("/Hub").get<game::RayCastingObjects>(); }
+game::RayCastingObjects& InteractionObjectsFixture::hub() {
+    return object("/Hub").get<game::RayCastingObjects>();
+}
 
 void InteractionObjectsFixture::lookAt(const std::string& path) {
     engine::GameObject& target = object(path);
