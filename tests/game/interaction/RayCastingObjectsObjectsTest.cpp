@@ -1,5 +1,6 @@
 #include "ads/Hints.h"
 #include "enemies/DogAttack.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "interaction/RayCastingObjects.h"
@@ -270,6 +271,15 @@ TEST_F(ObjectsTest, OnlyChapterOneHidesFindsInItsBreakablesAndChapterThreeBreaks
         EXPECT_EQ(rootsNamed(chapter == 3 ? "BottleShards" : "CrateDebris").size(), 4u);
         EXPECT_TRUE(rootsNamed(chapter == 3 ? "CrateDebris" : "BottleShards").empty());
     }
+}
+
+TEST_F(ObjectsTest, ABreakWithoutItsDebrisTemplateSaysWhichIsMissingAndStillBreaks) {
+    startChapter(3);
+    hub().distructibles.resize(1);
+    breakObject("/Crate1");
+    EXPECT_TRUE(engine::Log::contains("/Hub: RayCastingObjects.distructibles: element 1 is missing"));
+    EXPECT_EQ(scenes().findByPath("/Crate1"), nullptr);
+    EXPECT_EQ(RayCastingObjects::keyFondContr, 1);
 }
 
 } // namespace
