@@ -73,6 +73,11 @@ const char* nameOf(StateGlyph::State state) {
     return "Glyph";
 }
 
+// The glow is what the switches change; a material without one shows its main colour.
+glm::vec4 glowOf(const engine::Material& material) {
+    return material.hasColor(engine::Material::kEmissionColor) ? material.emissionColor() : material.color();
+}
+
 } // namespace
 
 StateGlyph::State StateGlyph::stateOf(glm::vec4 colour) {
@@ -87,13 +92,13 @@ void StateGlyph::Start() {
 
 void StateGlyph::Update() {
     if (!renderer_) return;
-    const State state = stateOf(renderer_->material().color());
+    const State state = stateOf(glowOf(renderer_->material()));
     if (state != shown_) show(state);
 }
 
 void StateGlyph::Refresh() {
     if (!built_) build();
-    if (renderer_) show(stateOf(renderer_->material().color()));
+    if (renderer_) show(stateOf(glowOf(renderer_->material())));
 }
 
 void StateGlyph::build() {

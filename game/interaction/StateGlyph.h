@@ -11,10 +11,11 @@
 namespace game {
 
 // Shows the state of a glow switch, an indicator or a jail button as a shape as well as a colour, for
-// players who cannot tell red from green. It reads its object's first material every frame and shows one of
-// three glyphs, built as its children from the engine's box mesh: a cross while the colour leans red (off,
-// not yet pressed), a ring while it leans blue (a jail button's middle step), a tick while it leans green
-// (lit, on). The glyphs have no collider, so the look ray passes them by.
+// players who cannot tell red from green. It reads the glow of its object's first material (its emission
+// colour, or its main colour when it has none) every frame and shows one of three glyphs, built as its
+// children from the engine's box mesh: a cross while the colour leans red (off, not yet pressed), a ring
+// while it leans blue (a jail button's middle step), a tick while it leans green (lit, on). The glyphs have
+// no collider, so the look ray passes them by.
 //
 // Scene fields:
 //   offset - where the glyph stands in the object's own space, on the face the player sees (default: just

@@ -62,10 +62,26 @@ TEST_F(StateGlyphTest, AJailButtonShowsCrossRingAndTickThroughItsCycle) {
     }
 }
 
+TEST_F(StateGlyphTest, TheGlowCountsBeforeTheSurfaceColour) {
+    startChapter(1);
+    StateGlyph& glyph = glyphOn("/JB3");
+    engine::Material& material = object("/JB3").get<engine::MeshRenderer>().material();
+    material.setColor({0.2f, 0.3f, 0.8f, 1});
+    step();
+    {
+        SCOPED_TRACE("a blue-grey plate that glows red is off");
+        expectShows(glyph, State::Off);
+    }
+    material.setColor(engine::Material::kEmissionColor, {0, 180, 0, 1});
+    step();
+    expectShows(glyph, State::On);
+}
+
 TEST_F(StateGlyphTest, RefreshShowsTheNewStateAtOnce) {
     startChapter(1);
     StateGlyph& glyph = glyphOn("/JB2");
-    object("/JB2").get<engine::MeshRenderer>().material().setColor({0, 0, 180, 1});
+    object("/JB2").get<engine::MeshRenderer>().material().setColor(engine::Material::kEmissionColor,
+                                                                   {0, 0, 180, 1});
     glyph.Refresh();
     expectShows(glyph, State::Middle);
 }
