@@ -80,7 +80,7 @@ void JailGlowBtns::stepButton(engine::Handle<engine::GameObject>& taken,
     auto* hub = scenes().find<RayCastingObjects>();
     if (!hub) return;
     playOnce(*hub, hub->clickSound);
-    taken = (*hub).*lookedAt;
+    taken = hub->*lookedAt;
     engine::GameObject* button = taken.get();
     switch (++taps) {
     case kRedTap:
