@@ -151,8 +151,18 @@ void Animation::stopState(AnimationState& state) {
     state.fade_ = {};
 }
 
-bool Animation::play(std::string_view name) {
+// A clip asked for while the player is off would otherwise wait and run from where it was set when the
+// player is shown (a list closed while its panel is hidden would show open and fold up on the first visit):
+// it is left stopped and rewound instead.
+AnimationState* Animation::startable(std::string_view name) {
     AnimationState* chosen = state(name);
+    if (!chosen || isActiveAndEnabled()) return chosen;
+    stopState(*chosen);
+    return nullptr;
+}
+
+bool Animation::play(std::string_view name) {
+    AnimationState* chosen = startable(name);
     if (!chosen) return false;
     for (auto& other : states_)
         if (other.get() != chosen) stopState(*other);
@@ -163,7 +173,7 @@ bool Animation::play(std::string_view name) {
 }
 
 bool Animation::crossFade(std::string_view name, float fadeLength, bool stopAll) {
-    AnimationState* chosen = state(name);
+    AnimationState* chosen = startable(name);
     if (!chosen) return false;
     if (fadeLength <= 0.0f) {
         if (stopAll) return play(name);
@@ -201,7 +211,10 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::playOrWarn(const std::string& name) {
-    if (!play(name)) Log::warning("Animation on " + gameObject().path() + ": no clip named \"" + name + "\"");
+    if (play(name)) return;
+    Log::warning("Animation on " + gameObject().path() +
+                 (state(name) ? ": \"" + name + "\" not played, the player is off"
+                              : ": no clip named \"" + name + "\""));
 }
 
 void Animation::advanceTime(AnimationState& state, float deltaTime, std::vector<AnimationState*>& ended) {

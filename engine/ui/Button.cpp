@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ void Button::setTransition(ButtonTransition transition) {
 }
 
 bool Button::isPressable() const {
-    return interactable_ && isActiveAndEnabled();
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::allowsInteraction(gameObject());
 }
 
 bool Button::click() {
@@ -87,7 +88,11 @@ Graphic* Button::shownGraphic() const {
 void Button::applyTransition() {
     Graphic* graphic = shownGraphic();
     if (!graphic) return;
-    graphic->setTint(transition_ == ButtonTransition::ColorTint ? stateColor() : glm::vec4(1.0f));
+    const glm::vec4 tint = transition_ == ButtonTransition::ColorTint ? stateColor() : glm::vec4(1.0f);
+    if (CanvasGroup* group = graphic->gameObject().getComponent<CanvasGroup>())
+        group->setTint(tint);
+    else
+        graphic->setTint(tint);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/world/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/TouchDragField.h"
 #include "ui/UiLayout.h"
@@ -13,19 +14,44 @@
 namespace engine {
 namespace {
 
-// Calls `visit(object, placement, canvas)` for every active element of every canvas, in draw order. A
-// nested canvas is left out of its parent's walk: it is walked as a canvas of its own.
+// What the groups above an element do to it: the colour they multiply its graphics by, and whether its
+// graphics catch pointers.
+struct GroupEffect {
+    glm::vec4 color{1.0f};
+    bool catchesPointers = true;
+};
+
+GroupEffect withGroupsOf(GroupEffect effect, const GameObject& object) {
+    for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
+        if (!group->isActiveAndEnabled()) continue;
+        effect.color *= group->shownColor();
+        effect.catchesPointers = effect.catchesPointers && group->blocksRaycasts;
+    }
+    return effect;
+}
+
+// An element scaled to nothing on an axis has no area: it and everything below it are neither drawn nor hit.
+bool isFlat(const UiPlacement& placement) {
+    return placement.scale.x == 0.0f || placement.scale.y == 0.0f;
+}
+
+// Calls `visit(object, placement, effect, canvas)` for every active element of every canvas that is not
+// scaled to nothing, in draw order. A nested canvas is left out of its parent's walk: it is walked as a
+// canvas of its own.
 template <class Visit> void walkElements(const SceneManager& scenes, Visit&& visit) {
     for (Canvas* canvas : Ui::canvasesInDrawOrder(scenes)) {
-        auto walk = [&](auto& self, GameObject& object, const UiPlacement& placement) -> void {
-            visit(object, placement, *canvas);
+        auto walk = [&](auto& self, GameObject& object, const UiPlacement& placement,
+                        const GroupEffect& above) -> void {
+            const GroupEffect effect = withGroupsOf(above, object);
+            visit(object, placement, effect, *canvas);
             for (Transform* child : object.transform().children()) {
                 GameObject& element = child->gameObject();
                 if (!element.activeInHierarchy() || element.getComponent<Canvas>()) continue;
-                self(self, element, ui_layout::ofChild(placement, element));
+                const UiPlacement childPlacement = ui_layout::ofChild(placement, element);
+                if (!isFlat(childPlacement)) self(self, element, childPlacement, effect);
             }
         };
-        walk(walk, canvas->gameObject(), ui_layout::ofCanvas(*canvas));
+        walk(walk, canvas->gameObject(), ui_layout::ofCanvas(*canvas), GroupEffect{});
     }
 }
 
@@ -34,8 +60,9 @@ bool handlesPointer(const GameObject& object) {
            object.getComponent<TouchDragField>();
 }
 
-bool catchesPointer(const GameObject& object, const UiRect& rect, glm::vec2 point) {
-    if (!rect.contains(point)) return false;
+bool catchesPointer(const GameObject& object, const UiRect& rect, const GroupEffect& effect,
+                    glm::vec2 point) {
+    if (!effect.catchesPointers || !rect.contains(point)) return false;
     const auto graphics = object.getComponents<Graphic>();
     if (graphics.empty()) return handlesPointer(object);
     return std::any_of(graphics.begin(), graphics.end(),
@@ -99,9 +126,11 @@ std::vector<Canvas*> Ui::canvasesInDrawOrder(const SceneManager& scenes) {
 
 std::optional<UiHit> Ui::raycast(const SceneManager& scenes, glm::vec2 screenPoint) {
     std::optional<UiHit> top;
-    walkElements(scenes, [&](GameObject& object, const UiPlacement& placement, Canvas& canvas) {
+    walkElements(scenes, [&](GameObject& object, const UiPlacement& placement, const GroupEffect& effect,
+                             Canvas& canvas) {
         const glm::vec2 point = canvas.screenToCanvas(screenPoint);
-        if (catchesPointer(object, placement.canvasRect(), point)) top = UiHit{&object, &canvas, point};
+        if (catchesPointer(object, placement.canvasRect(), effect, point))
+            top = UiHit{&object, &canvas, point};
     });
     if (top) findHandler(*top);
     return top;
@@ -114,7 +143,7 @@ Button* Ui::hitTest(const SceneManager& scenes, glm::vec2 screenPoint) {
 
 Button* Ui::findByKeyAction(const SceneManager& scenes, std::string_view action) {
     Button* top = nullptr;
-    walkElements(scenes, [&](GameObject& object, const UiPlacement&, Canvas&) {
+    walkElements(scenes, [&](GameObject& object, const UiPlacement&, const GroupEffect&, Canvas&) {
         for (Button* button : object.getComponents<Button>())
             if (button->keyAction == action && button->isPressable()) top = button;
     });
@@ -123,7 +152,8 @@ Button* Ui::findByKeyAction(const SceneManager& scenes, std::string_view action)
 
 UiDrawList Ui::collectDrawList(const SceneManager& scenes) {
     UiDrawList list;
-    walkElements(scenes, [&](GameObject& object, const UiPlacement& placement, Canvas& canvas) {
+    walkElements(scenes, [&](GameObject& object, const UiPlacement& placement, const GroupEffect& effect,
+                             Canvas& canvas) {
         for (const Graphic* graphic : object.getComponents<Graphic>()) {
             if (!graphic->isActiveAndEnabled()) continue;
             UiDrawRecord record;
@@ -135,7 +165,7 @@ UiDrawList Ui::collectDrawList(const SceneManager& scenes) {
                 continue;
             record.rect = placement.canvasRect();
             record.scale = canvas.scaleFactor();
-            record.color = graphic->shownColor();
+            record.color = graphic->shownColor() * effect.color;
             record.z = int(list.records.size());
             list.records.push_back(std::move(record));
         }

@@ -220,6 +220,35 @@ TEST_F(AnimationTest, DisabledPlayerStandsStill) {
     EXPECT_FLOAT_EQ(hingeX(), before);
 }
 
+// A list folded while its panel is hidden must stay folded when the panel shows: a clip asked for while the
+// player is off does not wait to run then.
+TEST_F(AnimationTest, AnOffPlayerStartsNothingAndForgetsTheTimeSetForTheClip) {
+    player_->addClip(slide("Shutter", 0.0f, 10.0f));
+    engine::AnimationState* shutter = player_->state("Shutter");
+    for (const bool deactivate : {true, false}) {
+        if (deactivate)
+            door_->setActive(false);
+        else
+            player_->setEnabled(false);
+        shutter->setSpeed(-1.0f);
+        shutter->setTime(1.0f);
+        EXPECT_FALSE(player_->play("Shutter"));
+        EXPECT_FALSE(player_->crossFade("Shutter", 0.2f));
+        door_->setActive(true);
+        player_->setEnabled(true);
+        stepSeconds(0.25f);
+        EXPECT_FALSE(player_->isPlaying());
+        EXPECT_FLOAT_EQ(hingeX(), 0.0f) << "the closed pose is left as it stands";
+
+        shutter->setSpeed(1.0f);
+        ASSERT_TRUE(player_->play("Shutter"));
+        stepSeconds(0.5f);
+        EXPECT_NEAR(hingeX(), 5.0f, 0.2f) << "opening later runs from the start";
+        player_->stop();
+        hinge_->transform().setLocalPosition({0, 0, 0});
+    }
+}
+
 class AnimationDataTest : public AnimationTest {
 protected:
     bool readField(const char* field, const Json& value, std::string& error) {

@@ -35,12 +35,15 @@ public:
     void setPlayAutomatically(bool play) { playAutomatically_ = play; }
 
     // Starts the clip at full weight and stops every other one. A clip that is already playing goes on from
-    // its time. False if there is no clip of that name.
+    // its time. False if there is no clip of that name, or if the player is off (disabled or on an inactive
+    // object): an off player starts nothing, and the clip asked for is left stopped and rewound (a time set
+    // for it is dropped), the other clips as they were.
     bool play(std::string_view name);
     bool play() { return play(defaultClip_); }
     // Starts the clip (if it is not playing) and raises its weight to 1 over `fadeLength` seconds; with
     // `stopAll` every other clip fades to 0 over the same time and then stops, otherwise the others keep
-    // their weights and the poses are mixed. False if there is no clip of that name.
+    // their weights and the poses are mixed. False, as for play(), if there is no clip of that name or the
+    // player is off.
     bool crossFade(std::string_view name, float fadeLength = kDefaultFadeLength, bool stopAll = true);
     // Stopping rewinds the clip's time and leaves the objects in the pose they have.
     void stop(std::string_view name);
@@ -67,6 +70,7 @@ private:
     struct Blend;
 
     void stopState(AnimationState& state);
+    AnimationState* startable(std::string_view name);
     void startState(AnimationState& state);
     void advanceTime(AnimationState& state, float deltaTime, std::vector<AnimationState*>& ended);
     void accumulate(AnimationState& state, std::vector<Blend>& blends);

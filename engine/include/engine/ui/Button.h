@@ -22,8 +22,10 @@ template <> struct EnumNames<ButtonTransition> {
 };
 
 // A pressable element. A click runs the `onClick` bindings in order, but only while the button is enabled
-// on an active object and interactable. With the colour-tint transition the target graphic (or, when none
-// is set, a graphic on the button's own object) is tinted by the button's state.
+// on an active object, interactable, and under no canvas group that is not. With the colour-tint transition
+// the target graphic (or, when none is set, a graphic on the button's own object) is tinted by the button's
+// state; when that graphic's object holds a canvas group, the group takes the tint, and with it every
+// graphic below it.
 class Button final : public Component {
 public:
     Button() = default;
@@ -46,7 +48,7 @@ public:
     // Runs the bindings; false (and nothing runs) when the button is inactive, disabled or not interactable.
     // A binding that cannot be called is logged with the button's path and its index; the rest still run.
     bool click();
-    // Active in hierarchy, enabled and interactable: what a click needs.
+    // Active in hierarchy, enabled, interactable and allowed by its canvas groups: what a click needs.
     bool isPressable() const;
 
     // Pointer state, kept by the UI system.

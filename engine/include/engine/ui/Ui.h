@@ -31,7 +31,9 @@ struct UiHit {
 // orders in scene order; within a canvas, parents before their children and siblings in their order. The
 // topmost element is the last one drawn. Elements catch pointers through an enabled image or text with
 // `raycastTarget` set; a button, joystick or drag field with no graphic at all catches them over its own
-// rect. So a panel over a button shields it, as it looks.
+// rect. So a panel over a button shields it, as it looks. Canvas groups multiply the colours below them and
+// may let pointers through (CanvasGroup); an element scaled to nothing on an axis is left out with
+// everything below it, so a folded list neither draws nor takes a touch.
 class Ui {
 public:
     static std::vector<Canvas*> canvasesInDrawOrder(const SceneManager& scenes);
