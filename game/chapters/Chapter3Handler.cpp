@@ -5,8 +5,9 @@
 namespace game {
 
 namespace {
-const engine::ClassTable<Chapter3Handler> chapter3Table("Chapter3Handler",
-                                                        [](auto& t) { t.field("barrel", &Chapter3Handler::barrel); });
+const engine::ClassTable<Chapter3Handler> chapter3Table("Chapter3Handler", [](auto& t) {
+    t.field("barrel", &Chapter3Handler::barrel);
+});
 } // namespace
 
 } // namespace game

@@ -35,11 +35,17 @@ void DogAttack::Start() {
     attackDist = kAttackDistance;
 }
 
-engine::NavMeshAgent* DogAttack::agent() const { return gameObject().getComponent<engine::NavMeshAgent>(); }
+engine::NavMeshAgent* DogAttack::agent() const {
+    return gameObject().getComponent<engine::NavMeshAgent>();
+}
 
-randommove* DogAttack::wanderer() const { return gameObject().getComponent<randommove>(); }
+randommove* DogAttack::wanderer() const {
+    return gameObject().getComponent<randommove>();
+}
 
-engine::Rigidbody* DogAttack::body() const { return gameObject().getComponent<engine::Rigidbody>(); }
+engine::Rigidbody* DogAttack::body() const {
+    return gameObject().getComponent<engine::Rigidbody>();
+}
 
 void DogAttack::playOnModel(const char* clip) {
     if (auto* animation = component<engine::Animation>(model)) animation->play(clip);

@@ -1,7 +1,6 @@
-#include "enemies/DogAttack.h"
-
 #include "ads/GoogleAdMobController.h"
 #include "ads/Hints.h"
+#include "enemies/DogAttack.h"
 #include "enemies/SceneElements.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -112,8 +111,12 @@ void DogAttack::requestInterstitial() {
     if (auto* ads = scenes().find<GoogleAdMobController>()) ads->ShowInterstitialAd_GoogleAdPriority();
 }
 
-void DogAttack::CoughtAfterComingMons() { scenes().loadScene("Levels"); }
+void DogAttack::CoughtAfterComingMons() {
+    scenes().loadScene("Levels");
+}
 
-void DogAttack::Chaper3Restart() { scenes().loadScene("Chap3"); }
+void DogAttack::Chaper3Restart() {
+    scenes().loadScene("Chap3");
+}
 
 } // namespace game

@@ -1,5 +1,4 @@
 #include "enemies/DogAttack.h"
-
 #include "enemies/SceneElements.h"
 #include "enemies/randommove.h"
 #include "engine/anim/Animation.h"
@@ -53,9 +52,13 @@ void DogAttack::findPlayer() {
     playerForDist = player;
 }
 
-float DogAttack::activationDistance() const { return distance(playerForDist, animalForDist); }
+float DogAttack::activationDistance() const {
+    return distance(playerForDist, animalForDist);
+}
 
-bool DogAttack::inRange() const { return activationDistance() <= float(ActivationDistance); }
+bool DogAttack::inRange() const {
+    return activationDistance() <= float(ActivationDistance);
+}
 
 // Direct moves at the chase speed: the navigation agent is held by the hold step.
 void DogAttack::chase() {
@@ -92,7 +95,8 @@ void DogAttack::hold() {
 }
 
 void DogAttack::freezeBody() {
-    if (engine::Rigidbody* rigidbody = body()) rigidbody->setConstraints(engine::RigidbodyConstraints::FreezeAll);
+    if (engine::Rigidbody* rigidbody = body())
+        rigidbody->setConstraints(engine::RigidbodyConstraints::FreezeAll);
 }
 
 void DogAttack::roam() {

@@ -1,6 +1,5 @@
-#include "enemies/DogAttack.h"
-
 #include "ads/Hints.h"
+#include "enemies/DogAttack.h"
 #include "enemies/SceneElements.h"
 #include "enemies/dogAreaAmb.h"
 #include "engine/anim/Animation.h"

@@ -22,7 +22,9 @@ void playLoop(engine::AudioSource* source, float volume, float pitch = 1.0f) {
 
 } // namespace
 
-void HunterSounds::Start() { hunter_ = gameObject().getComponent<DogAttack>(); }
+void HunterSounds::Start() {
+    hunter_ = gameObject().getComponent<DogAttack>();
+}
 
 float HunterSounds::loudnessAt(float distance) const {
     if (hearingDistance <= 0.0f) return 0.0f;

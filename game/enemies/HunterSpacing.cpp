@@ -31,7 +31,8 @@ void HunterSpacing::LateUpdate() {
     if (push != glm::vec3(0.0f)) transform().setPosition(transform().position() + push);
 }
 
-static const engine::ClassTable<HunterSpacing> hunterSpacingTable(
-    "HunterSpacing", [](auto& t) { t.field("radius", &HunterSpacing::radius); });
+static const engine::ClassTable<HunterSpacing> hunterSpacingTable("HunterSpacing", [](auto& t) {
+    t.field("radius", &HunterSpacing::radius);
+});
 
 } // namespace game

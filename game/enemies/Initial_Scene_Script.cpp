@@ -28,10 +28,12 @@ constexpr int kSkipWithAd = 1;
 
 // The intro ends through the skip of the event panels, which names it in its class table.
 void callSkip(Events_Scripts& events, int value) {
-    const engine::MethodInfo* skip = events.classInfo() ? events.classInfo()->findMethod("Onclick_Skip") : nullptr;
+    const engine::MethodInfo* skip =
+        events.classInfo() ? events.classInfo()->findMethod("Onclick_Skip") : nullptr;
     if (!skip) {
-        engine::Log::error(events.gameObject().path() + ": Events_Scripts.Onclick_Skip is not registered; the intro "
-                                                        "walk ended without its skip");
+        engine::Log::error(events.gameObject().path() +
+                           ": Events_Scripts.Onclick_Skip is not registered; the intro "
+                           "walk ended without its skip");
         return;
     }
     skip->call(events, engine::Json(value));

@@ -1,7 +1,6 @@
 #include "enemies/PatrolBehavior.h"
 
 #include "enemies/PatrolStep.h"
-
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"

@@ -25,7 +25,8 @@ void PatrolBehaviorNew::Update() {
 
 void PatrolBehaviorNew::spinBarrel() {
     if (Chapter3Handler* handler = scenes().find<Chapter3Handler>())
-        if (handler->barrel) handler->barrel->transform().rotate(glm::vec3(0.0f, 0.0f, kBarrelSpinDegreesPerFrame));
+        if (handler->barrel)
+            handler->barrel->transform().rotate(glm::vec3(0.0f, 0.0f, kBarrelSpinDegreesPerFrame));
 }
 
 void PatrolBehaviorNew::UpdateMovingToNextPatrolPoint() {

@@ -1,8 +1,7 @@
 // The hunter's frame: roam, chase and catch by the class-wide thresholds, the item it keeps from view, and
 // what a catch sets going.
-#include "enemies/support/HuntSceneFixture.h"
-
 #include "enemies/randommove.h"
+#include "enemies/support/HuntSceneFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +16,9 @@ protected:
     engine::NavMeshAgent& agent() { return object("/Dog").get<engine::NavMeshAgent>(); }
     game::randommove& wandering() { return object("/Dog").get<game::randommove>(); }
     engine::Animation& clips() { return object("/Dog").get<engine::Animation>(); }
-    engine::RigidbodyConstraints constraints() { return object("/Dog").get<engine::Rigidbody>().constraints(); }
+    engine::RigidbodyConstraints constraints() {
+        return object("/Dog").get<engine::Rigidbody>().constraints();
+    }
 };
 
 struct HuntCase {
@@ -59,16 +60,15 @@ TEST_P(HuntStateTest, TheHunterRoamsChasesOrCatchesByDistance) {
     EXPECT_FLOAT_EQ(DogAttack::tryLeftCounter, caught ? 3.0f : 4.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hunt, HuntStateTest,
-    ::testing::Values(HuntCase{"FarPlayer", 3, 10.0f, State::Roaming},
-                      HuntCase{"NeverActiveCloseBy", -1, 0.5f, State::Roaming},
-                      HuntCase{"NeverActiveAtTheSameSpot", -1, 0.0f, State::Roaming},
-                      HuntCase{"JustInRange", 3, 2.9f, State::Chasing},
-                      HuntCase{"AtTheRangeItself", 3, 3.0f, State::Chasing},
-                      HuntCase{"WithinTheCatch", 3, 2.4f, State::Caught},
-                      HuntCase{"AtTheCatchItself", 3, 2.5f, State::Caught}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hunt, HuntStateTest,
+                         ::testing::Values(HuntCase{"FarPlayer", 3, 10.0f, State::Roaming},
+                                           HuntCase{"NeverActiveCloseBy", -1, 0.5f, State::Roaming},
+                                           HuntCase{"NeverActiveAtTheSameSpot", -1, 0.0f, State::Roaming},
+                                           HuntCase{"JustInRange", 3, 2.9f, State::Chasing},
+                                           HuntCase{"AtTheRangeItself", 3, 3.0f, State::Chasing},
+                                           HuntCase{"WithinTheCatch", 3, 2.4f, State::Caught},
+                                           HuntCase{"AtTheCatchItself", 3, 2.5f, State::Caught}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Activation is measured from `animalForDist`, the catch from `_me`.
 TEST_F(HuntTest, ActivationAndTheCatchAreMeasuredFromTheirOwnPoints) {

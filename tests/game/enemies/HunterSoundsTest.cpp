@@ -1,8 +1,8 @@
 // A hunter is heard before it is seen: its steps and growl grow louder as the player comes nearer, and a
 // chase brings faster steps and the chase music.
-#include "enemies/support/HuntSceneFixture.h"
-
 #include "enemies/HunterSounds.h"
+
+#include "enemies/support/HuntSceneFixture.h"
 #include "engine/audio/AudioSource.h"
 
 namespace {

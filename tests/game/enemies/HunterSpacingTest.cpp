@@ -1,7 +1,7 @@
 // Hunters do not walk through each other: the navigation has no crowd, so each steps out of the others.
-#include "enemies/support/HuntSceneFixture.h"
-
 #include "enemies/HunterSpacing.h"
+
+#include "enemies/support/HuntSceneFixture.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The reversal after a capture: what every path puts back, which of the five paths runs, and what the jail
 // paths restore for the tries left.
-#include "enemies/support/HuntSceneFixture.h"
-
 #include "ads/Hints.h"
 #include "enemies/dogAreaAmb.h"
+#include "enemies/support/HuntSceneFixture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/Events_Scripts.h"
@@ -154,7 +153,8 @@ TEST_P(Chapter2JailTest, TheJailPathSwapsTheGoldenKeyAndShowsTheSetForTheTriesLe
         }
     }
     for (const char* name : {"ChapTwoSetOne0", "ChapTwoSetTwo1", "ChapTwoSetThree1"})
-        EXPECT_EQ(object(std::string("/") + name).activeSelf(), c.shown && std::string(name).find(c.shown) == 0)
+        EXPECT_EQ(object(std::string("/") + name).activeSelf(),
+                  c.shown && std::string(name).find(c.shown) == 0)
             << name;
     for (std::size_t i : {10u, 11u})
         EXPECT_EQ(door(i).tag(), "Door1");

@@ -1,6 +1,5 @@
 // Faults mended in the hunt, and the quirks kept as the chapters are laid out around them.
 #include "enemies/support/HuntSceneFixture.h"
-
 #include "interaction/Events_Scripts.h"
 #include "interaction/RayCastingObjects.h"
 #include "menu/Menu_S.h"

@@ -1,11 +1,10 @@
 // The patrol walkers: arrival and the wait at a point, the chapter-1 intro with its camera switches, the
 // chapter-2 walk-in handing over to the hunt, the chapter-3 hold, the barrel's spin and the skip's stop.
-#include "enemies/support/HuntSceneFixture.h"
-
 #include "chapters/Chapter3Handler.h"
 #include "enemies/Initial_Scene_Script.h"
 #include "enemies/PatrolBehaviorNew.h"
 #include "enemies/randommove.h"
+#include "enemies/support/HuntSceneFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -98,7 +97,8 @@ TEST_F(PatrolTest, TheBarrelWalkerLoopsItsPointsForEver) {
         if (walk.patrolPointIndex != visited.back()) visited.push_back(walk.patrolPointIndex);
     }
     ASSERT_GE(visited.size(), 6u);
-    EXPECT_THAT(std::vector<int>(visited.begin(), visited.begin() + 6), ::testing::ElementsAre(0, 1, 2, 0, 1, 2));
+    EXPECT_THAT(std::vector<int>(visited.begin(), visited.begin() + 6),
+                ::testing::ElementsAre(0, 1, 2, 0, 1, 2));
 }
 
 TEST_F(PatrolTest, TheBarrelSpinsNineDegreesEachFrameWhileTheRollerFlagIsOne) {
@@ -168,7 +168,8 @@ TEST_F(PatrolTest, TheChapterTwoWalkInHandsTheHunterOverToTheHunt) {
     auto& agent = hunter.addComponent<engine::NavMeshAgent>();
     auto& wandering = hunter.addComponent<game::randommove>();
     auto& hunt = hunter.addComponent<game::DogAttack>();
-    for (engine::Component* off : std::initializer_list<engine::Component*>{&capsule, &agent, &wandering, &hunt})
+    for (engine::Component* off :
+         std::initializer_list<engine::Component*>{&capsule, &agent, &wandering, &hunt})
         off->setEnabled(false);
     engine::GameObject& hunterCam = scene().createObject("HunterCam");
     hunt.dogAttackCam = hunterCam;
@@ -179,7 +180,8 @@ TEST_F(PatrolTest, TheChapterTwoWalkInHandsTheHunterOverToTheHunt) {
         step();
     EXPECT_FALSE(walk.enabled());
     EXPECT_FALSE(hunterCam.activeSelf());
-    for (engine::Component* on : std::initializer_list<engine::Component*>{&capsule, &agent, &wandering, &hunt})
+    for (engine::Component* on :
+         std::initializer_list<engine::Component*>{&capsule, &agent, &wandering, &hunt})
         EXPECT_TRUE(on->enabled());
     EXPECT_EQ(game::DogAttack::coughtAfterKeyFond, 1);
     step();

@@ -1,6 +1,5 @@
 // What a catch leads to, by chapter and by the tries left: the tries screen, a reload, the reversal.
 #include "enemies/support/HuntSceneFixture.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/world/SceneManager.h"

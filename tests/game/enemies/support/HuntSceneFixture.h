@@ -1,10 +1,9 @@
 #pragma once
 
-#include "support/GameFixture.h"
-
 #include "enemies/DogAttack.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/GameFixture.h"
 
 #include <glm/glm.hpp>
 #include <string>
