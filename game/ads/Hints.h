@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Text.h"
 
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     std::vector<engine::Handle<engine::GameObject>> hintObjects;
     engine::Handle<engine::GameObject> hintParticleEffct;
     engine::Handle<engine::GameObject> hintBtn;
+    // Distance read-out.
+    engine::Handle<engine::Text> finalDistTxt;
+    // 1: hints of chapters 1 and 2 place the marker.
+    static inline int hintController = 0;
     // Offset added to the hint counter to form the target index in chapters 1 and 2.
     static inline int additer = 0;
     // Pending-reward flags: 1 while a hint of chapters 1 and 2 (hint_bool) or of chapter 3 (hint_boolChp3)

@@ -1,5 +1,6 @@
 #include "enemies/PatrolBehavior.h"
 
+#include "enemies/PatrolStep.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -46,11 +47,7 @@ void PatrolBehavior::UpdateMovingToNextPatrolPoint() {
     // Past the last point the walk is over and the walker stays where it is.
     if (patrolPointIndex < 0 || std::size_t(patrolPointIndex) >= patrolPoints.size()) return;
     if (!patrolPoints[std::size_t(patrolPointIndex)]) return;
-    glm::vec3 destination = GetCurrentDestination();
-    engine::Transform& walker = transform();
-    walker.lookAt(destination);
-    walker.translate(glm::vec3(0.0f, 0.0f, patrolWalkSpeed * time().deltaTime()));
-    if (glm::distance(walker.position(), destination) < kArrivalDistance) {
+    if (patrol::stepToward(transform(), GetCurrentDestination(), patrolWalkSpeed, time().deltaTime())) {
         patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
         timeToWaitBeforeNextMove = engine::Random::range(delayAtPatrolPointMin, delayAtPatrolPointMax);
     }

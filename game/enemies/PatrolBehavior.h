@@ -18,8 +18,6 @@ class PatrolBehavior : public engine::Behaviour {
 public:
     enum class PatrolBehaviorState { MovingToNextPatrolPoint = 0, WaitingForNextMove = 1 };
 
-    // A walker within this distance of its point has arrived.
-    static constexpr float kArrivalDistance = 0.5f;
     static constexpr float kWalkCrossFadeSeconds = 0.2f;
     static constexpr float kMainPanelDelaySeconds = 5.0f;
 

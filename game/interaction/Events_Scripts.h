@@ -18,6 +18,8 @@ public:
     engine::Handle<engine::GameObject> discOuter;
     // The blood overlay shown when the player is hit.
     engine::Handle<engine::GameObject> hitBlodImg;
+    // Cameras: elements 0 to 2 are the intro's, element 3 the camera of play.
+    std::vector<engine::Handle<engine::GameObject>> camSwicthes;
     // 1 once door 9 has been opened.
     static inline int heIsCmngCntr = 0;
     // 1 while the blood overlay fades out.

@@ -21,6 +21,12 @@ public:
     std::vector<engine::Handle<engine::GameObject>> JoyStick;
     // Pending-reward flag: 1 while a battery refill waits for a completed video.
     static inline int counterBatteryLife = 0;
+    // Build index of the current scene, taken when the scene starts.
+    static inline int my_Scene = 0;
+    // 1 while the countdown of the tries screen runs.
+    static inline int counDownCntroler = 0;
+    // The tries screen's countdown value.
+    static inline float countDown = 0.0f;
 
     // Virtual so that a test can watch when the dispatch grants.
     virtual void WatchVideoToGetFreeBatteryLife();

@@ -1,0 +1,13 @@
+#include "chapters/Chapter3Handler.h"
+
+#include "engine/reflect/ClassRegistry.h"
+
+namespace game {
+
+namespace {
+const engine::ClassTable<Chapter3Handler> chapter3Table("Chapter3Handler", [](auto& t) {
+    t.field("barrel", &Chapter3Handler::barrel);
+});
+} // namespace
+
+} // namespace game
