@@ -12,7 +12,7 @@ using waves::bob;
 using waves::lift;
 using waves::swing;
 
-const Paint kCoat{{0.30f, 0.22f, 0.15f}};
+const Paint kCoat{{0.26f, 0.19f, 0.13f}};
 const Paint kSaddle{{0.13f, 0.10f, 0.08f}}; // the dark back and tail
 const Paint kMuzzle{{0.22f, 0.16f, 0.11f}};
 const Paint kNose{{0.03f, 0.03f, 0.03f}};
@@ -46,18 +46,19 @@ void buildLeg(Rig& rig, int body, const std::string& end, const std::string& sid
 }
 
 void buildHead(Rig& rig, int body) {
-    const int neck = rig.joint(body, "Neck", {0.0f, 0.07f, 0.36f}, {52.0f, 0.0f, 0.0f});
-    rig.part(neck, "NeckMesh", Shape::Capsule, {0.0f, 0.09f, 0.0f}, {0.13f, 0.26f, 0.15f}, kCoat);
-    const int head = rig.joint(neck, "Head", {0.0f, 0.2f, 0.0f}, {-52.0f, 0.0f, 0.0f});
+    const int neck = rig.joint(body, "Neck", {0.0f, 0.06f, 0.3f}, {60.0f, 0.0f, 0.0f});
+    rig.part(neck, "NeckMesh", Shape::Capsule, {0.0f, 0.08f, 0.0f}, {0.11f, 0.25f, 0.13f}, kCoat);
+    const int head = rig.joint(neck, "Head", {0.0f, 0.18f, 0.0f}, {-60.0f, 0.0f, 0.0f});
     rig.part(head, "Skull", Shape::Sphere, {0.0f, 0.03f, 0.0f}, {0.17f, 0.15f, 0.19f}, kCoat);
-    rig.part(head, "Snout", Shape::Box, {0.0f, 0.0f, 0.15f}, {0.09f, 0.075f, 0.16f}, kMuzzle);
-    rig.part(head, "Nose", Shape::Sphere, {0.0f, 0.025f, 0.232f}, {0.045f, 0.035f, 0.035f}, kNose);
-    rig.part(head, "Fangs", Shape::Box, {0.0f, -0.045f, 0.2f}, {0.075f, 0.025f, 0.03f}, kTeeth);
+    rig.part(head, "Snout", Shape::Box, {0.0f, 0.0f, 0.16f}, {0.075f, 0.07f, 0.18f}, kMuzzle);
+    rig.part(head, "Nose", Shape::Sphere, {0.0f, 0.025f, 0.25f}, {0.045f, 0.035f, 0.035f}, kNose);
+    rig.part(head, "Fangs", Shape::Box, {0.0f, -0.04f, 0.22f}, {0.065f, 0.022f, 0.03f}, kTeeth);
     for (const std::string side : {"R", "L"}) {
         const float x = side == "R" ? 1.0f : -1.0f;
         rig.part(head, "Eye." + side, Shape::Sphere, {0.048f * x, 0.055f, 0.075f}, {0.032f, 0.028f, 0.03f}, kEyes);
-        const int ear = rig.joint(head, "Ear." + side, {0.05f * x, 0.09f, -0.03f}, {-10.0f, 0.0f, -14.0f * x});
-        rig.part(ear, "EarFlap." + side, Shape::Box, {0.0f, 0.05f, 0.0f}, {0.055f, 0.11f, 0.022f}, kSaddle);
+        const int ear = rig.joint(head, "Ear." + side, {0.055f * x, 0.09f, -0.04f}, {-15.0f, 0.0f, -28.0f * x});
+        rig.part(ear, "EarFlap." + side, Shape::Box, {0.0f, 0.035f, 0.0f}, {0.05f, 0.075f, 0.02f}, kSaddle);
+        rig.part(ear, "EarTip." + side, Shape::Box, {0.0f, 0.08f, 0.0f}, {0.025f, 0.03f, 0.018f}, kSaddle);
     }
     const int jaw = rig.joint(head, "Jaw", {0.0f, -0.035f, 0.05f});
     rig.part(jaw, "LowerJaw", Shape::Box, {0.0f, -0.015f, 0.075f}, {0.08f, 0.03f, 0.15f}, kMuzzle);
@@ -68,16 +69,17 @@ void buildHead(Rig& rig, int body) {
 Rig buildDogRig() {
     Rig rig("Dog");
     const int body = rig.slidingJoint(-1, "Body", {0.0f, kBodyHeight, 0.0f});
-    rig.part(body, "Chest", Shape::Capsule, {0.0f, 0.01f, 0.13f}, {0.24f, 0.5f, 0.3f}, kCoat, {90.0f, 0.0f, 0.0f});
-    rig.part(body, "Loin", Shape::Capsule, {0.0f, 0.03f, -0.17f}, {0.2f, 0.44f, 0.22f}, kCoat, {86.0f, 0.0f, 0.0f});
+    // A deep chest and a tucked-up loin: the hound's outline.
+    rig.part(body, "Chest", Shape::Capsule, {0.0f, 0.0f, 0.11f}, {0.22f, 0.46f, 0.32f}, kCoat, {90.0f, 0.0f, 0.0f});
+    rig.part(body, "Loin", Shape::Capsule, {0.0f, 0.04f, -0.16f}, {0.17f, 0.4f, 0.19f}, kCoat, {84.0f, 0.0f, 0.0f});
     rig.part(body, "Saddle", Shape::Box, {0.0f, 0.13f, -0.02f}, {0.13f, 0.04f, 0.5f}, kSaddle);
     for (const std::string side : {"R", "L"}) {
         buildLeg(rig, body, "FrontPaw", side, true);
         buildLeg(rig, body, "RearPaw", side, false);
     }
     buildHead(rig, body);
-    const int tail = rig.joint(body, "Tail", {0.0f, 0.08f, -0.37f}, {-125.0f, 0.0f, 0.0f});
-    rig.part(tail, "TailBase", Shape::Capsule, {0.0f, 0.1f, 0.0f}, {0.055f, 0.22f, 0.055f}, kSaddle);
+    const int tail = rig.joint(body, "Tail", {0.0f, 0.08f, -0.34f}, {-65.0f, 0.0f, 0.0f});
+    rig.part(tail, "TailBase", Shape::Capsule, {0.0f, 0.1f, 0.0f}, {0.065f, 0.22f, 0.065f}, kSaddle);
     const int tip = rig.joint(tail, "TailTip", {0.0f, 0.2f, 0.0f}, {-15.0f, 0.0f, 0.0f});
     rig.part(tip, "TailEnd", Shape::Capsule, {0.0f, 0.09f, 0.0f}, {0.04f, 0.2f, 0.04f}, kSaddle);
     return rig;
@@ -116,7 +118,7 @@ Pose walk(const Rig& rig, float phase) {
     pose.turn("Neck", {4.0f * bob(phase, 0.2f) + 6.0f, -3.0f * swing(phase), 0.0f});
     pose.turn("Head", {-4.0f * bob(phase, 0.2f) - 4.0f, 0.0f, 0.0f});
     pose.turn("Jaw", {6.0f + 4.0f * swing(phase * 2.0f), 0.0f, 0.0f});
-    pose.turn("Tail", {10.0f, 16.0f * swing(phase), 0.0f});
+    pose.turn("Tail", {-5.0f, 16.0f * swing(phase), 0.0f});
     pose.turn("TailTip", {0.0f, 18.0f * swing(phase, -0.15f), 0.0f});
     return pose;
 }
@@ -135,7 +137,7 @@ Pose run(const Rig& rig, float phase) {
     pose.turn("Head", {-14.0f, 0.0f, 0.0f});
     pose.turn("Jaw", {22.0f + 8.0f * swing(phase), 0.0f, 0.0f});
     pose.turnBoth("Ear", {-45.0f, 0.0f, 10.0f});
-    pose.turn("Tail", {60.0f + 10.0f * swing(phase), 0.0f, 0.0f});
+    pose.turn("Tail", {-25.0f + 10.0f * swing(phase), 0.0f, 0.0f});
     pose.turn("TailTip", {10.0f * swing(phase, -0.2f), 0.0f, 0.0f});
     return pose;
 }
@@ -154,7 +156,7 @@ Clip::Json attack(const Rig& rig) {
         pose.turn("Head", {-20.0f, 0.0f, 0.0f});
         pose.turn("Jaw", {14.0f, 0.0f, 0.0f});
         pose.turnBoth("Ear", {-50.0f, 0.0f, 12.0f});
-        pose.turn("Tail", {35.0f, 0.0f, 0.0f});
+        pose.turn("Tail", {-30.0f, 0.0f, 0.0f});
         return pose;
     };
     auto lunge = [&rig](float jaw, float headDip, float shake) {
@@ -169,7 +171,7 @@ Clip::Json attack(const Rig& rig) {
         pose.turn("Head", {18.0f + headDip, 0.0f, shake});
         pose.turn("Jaw", {jaw, 0.0f, 0.0f});
         pose.turnBoth("Ear", {-55.0f, 0.0f, 12.0f});
-        pose.turn("Tail", {70.0f, 0.0f, 0.0f});
+        pose.turn("Tail", {-20.0f, 0.0f, 0.0f});
         return pose;
     };
     return Clip::sequence(rig, "attack 2", "loop",

@@ -68,9 +68,17 @@ void buildHead(Rig& rig, int spine, const HunterBuild& b) {
     for (const std::string side : {"R", "L"}) {
         const float x = side == "R" ? 1.0f : -1.0f;
         rig.part(head, "Socket." + side, Shape::Sphere, {x * h * 0.17f, h * 0.56f, h * 0.36f},
-                 {h * 0.24f, h * 0.18f, h * 0.12f}, shade(b.skin, 0.3f));
+                 {h * 0.2f, h * 0.15f, h * 0.1f}, shade(b.skin, 0.45f));
         rig.part(head, "Eye." + side, Shape::Sphere, {x * h * 0.17f, h * 0.56f, h * 0.41f},
                  {h * 0.13f, h * 0.1f, h * 0.06f}, b.eyes);
+    }
+    if (b.lankHair) {
+        rig.part(head, "Hair", Shape::Sphere, {0.0f, h * 0.7f, -h * 0.06f}, {h * 0.86f, h * 0.72f, h * 0.92f}, b.hair);
+        for (int strand = 0; strand < 3; ++strand)
+            rig.part(head, "Strand" + std::to_string(strand), Shape::Box,
+                     {h * (-0.24f + 0.24f * float(strand)), h * 0.34f, -h * (0.36f + 0.04f * float(strand % 2))},
+                     {h * 0.16f, h * (0.5f + 0.12f * float(strand % 2)), h * 0.06f}, b.hair,
+                     {-12.0f, 0.0f, -8.0f + 8.0f * float(strand)});
     }
     const int jaw = rig.joint(head, "Jaw", {0.0f, h * 0.3f, h * 0.02f});
     rig.part(jaw, "JawMesh", Shape::Box, {0.0f, -h * 0.06f, h * 0.2f}, {h * 0.6f, h * 0.16f, h * 0.5f}, shade(b.skin, 0.85f));
@@ -135,10 +143,13 @@ void stride(Pose& pose, const std::string& side, float phase, float offset, floa
     pose.turn("Ankle." + side, {-(hip + knee) + 0.3f * fold * lift(phase, offset), 0.0f, 0.0f});
 }
 
-// Both arms held out in front, the left higher: the reach that makes a figure in the dark a hunter.
-void reach(Pose& pose, float lift = 0.0f) {
-    pose.turn("Shoulder.R", {-80.0f - lift, 0.0f, 10.0f});
-    pose.turn("Shoulder.L", {-64.0f - lift, 0.0f, -12.0f});
+// How far the back leans forward at rest; arms raised ahead must be lifted that much more.
+float stoopOf(const Rig& rig) { return rig.joints()[std::size_t(rig.find("Spine"))].rest.x; }
+
+// Both arms held out in front, one higher: the reach that makes a figure in the dark a hunter.
+void reach(Pose& pose, const Rig& rig, float lift = 0.0f) {
+    pose.turn("Shoulder.R", {-80.0f - stoopOf(rig) - lift, 0.0f, 10.0f});
+    pose.turn("Shoulder.L", {-66.0f - stoopOf(rig) - lift, 0.0f, -12.0f});
     pose.turnBoth("Elbow", {-14.0f, 0.0f, 0.0f});
 }
 
@@ -167,9 +178,9 @@ Pose walking(const Rig& rig, float u) {
     pose.turn("Neck", {8.0f, 0.0f, 0.0f});
     pose.turn("Head", {5.0f * bob(u, 0.2f), 6.0f * swing(u, 0.1f), 14.0f * swing(u, 0.3f)});
     pose.turn("Jaw", {14.0f + 10.0f * swing(u * 2.0f), 0.0f, 0.0f});
-    reach(pose);
-    pose.turn("Shoulder.R", {-80.0f + 7.0f * swing(u, 0.5f), 0.0f, 10.0f});
-    pose.turn("Shoulder.L", {-64.0f + 7.0f * swing(u), 0.0f, -12.0f});
+    reach(pose, rig);
+    pose.turn("Shoulder.R", {-80.0f - stoopOf(rig) + 7.0f * swing(u, 0.5f), 0.0f, 10.0f});
+    pose.turn("Shoulder.L", {-66.0f - stoopOf(rig) + 7.0f * swing(u), 0.0f, -12.0f});
     pose.turnBoth("Elbow", {-14.0f + 6.0f * swing(u * 2.0f), 0.0f, 0.0f});
     return pose;
 }
@@ -199,7 +210,7 @@ Clip::Json punching(const Rig& rig) {
     auto guard = [&rig] {
         Pose pose(rig);
         stand(pose);
-        reach(pose, -10.0f);
+        reach(pose, rig, -10.0f);
         pose.turn("Jaw", {12.0f, 0.0f, 0.0f});
         return pose;
     };
@@ -219,7 +230,7 @@ Clip::Json punching(const Rig& rig) {
         Pose pose = guard();
         const std::string other = side == "L" ? "R" : "L";
         const float out = side == "R" ? 1.0f : -1.0f;
-        pose.turn("Shoulder." + side, {-98.0f, 0.0f, -4.0f * out});
+        pose.turn("Shoulder." + side, {-98.0f - stoopOf(rig), 0.0f, -4.0f * out});
         pose.turn("Elbow." + side, {-4.0f, 0.0f, 0.0f});
         pose.turn("Shoulder." + other, {-20.0f, 0.0f, 25.0f * -out});
         pose.turn("Elbow." + other, {-95.0f, 0.0f, 0.0f});
@@ -253,12 +264,13 @@ Pose laughing(const Rig& rig, float u) {
     const float shake = swing(u * 4.0f);
     pose.slide("Hips", {0.0f, -0.02f + 0.012f * swing(u * 4.0f, 0.3f), 0.0f});
     pose.turn("Hips", {0.0f, 0.0f, 3.0f * swing(u)});
-    pose.turn("Spine", {-14.0f - 5.0f * shake, 6.0f * swing(u), 0.0f});
-    pose.turn("Neck", {-16.0f - 6.0f * swing(u * 4.0f, 0.1f), 0.0f, 0.0f});
-    pose.turn("Head", {-10.0f, 0.0f, 8.0f * swing(u)});
+    pose.turn("Spine", {-16.0f - 5.0f * shake, 6.0f * swing(u), 0.0f});
+    pose.turn("Neck", {-20.0f - 6.0f * swing(u * 4.0f, 0.1f), 0.0f, 0.0f});
+    pose.turn("Head", {-18.0f, 0.0f, 8.0f * swing(u)});
     pose.turn("Jaw", {6.0f + 26.0f * lift(u * 4.0f), 0.0f, 0.0f});
-    pose.turnBoth("Shoulder", {-32.0f - 6.0f * swing(u * 4.0f, 0.2f), 0.0f, 20.0f});
-    pose.turnBoth("Elbow", {-95.0f + 8.0f * shake, 0.0f, 0.0f});
+    // Upper arms turned in, so the bent forearms cross the belly.
+    pose.turnBoth("Shoulder", {-8.0f - 6.0f * swing(u * 4.0f, 0.2f), -55.0f, 16.0f});
+    pose.turnBoth("Elbow", {-85.0f + 8.0f * shake, 0.0f, 0.0f});
     return pose;
 }
 
@@ -269,7 +281,7 @@ Pose beckoning(const Rig& rig, float u) {
     pose.turn("Spine", {4.0f + 2.0f * swing(u), -8.0f, 0.0f});
     pose.turn("Head", {4.0f * swing(u * 2.0f), 10.0f, 16.0f + 4.0f * swing(u)});
     pose.turn("Jaw", {10.0f + 6.0f * swing(u * 2.0f, 0.2f), 0.0f, 0.0f});
-    pose.turn("Shoulder.L", {-82.0f, 0.0f, -8.0f});
+    pose.turn("Shoulder.L", {-82.0f - stoopOf(rig), 0.0f, -8.0f});
     pose.turn("Elbow.L", {-20.0f - 80.0f * lift(u * 2.0f), 0.0f, 0.0f});
     pose.turn("Shoulder.R", {-10.0f, 0.0f, 9.0f});
     pose.turn("Elbow.R", {-20.0f, 0.0f, 0.0f});
@@ -283,7 +295,7 @@ Pose sleeping(const Rig& rig, const HunterBuild& b, float u) {
     pose.turnBoth("Hip", {-88.0f, 0.0f, 7.0f});
     pose.turnBoth("Knee", {84.0f, 0.0f, 0.0f});
     pose.turnBoth("Ankle", {2.0f, 0.0f, -7.0f});
-    pose.turn("Spine", {-b.stoop - 10.0f + 2.5f * swing(u), 0.0f, 0.0f});
+    pose.turn("Spine", {-b.stoop - 10.0f + 4.0f * swing(u), 0.0f, 0.0f});
     pose.turn("Neck", {32.0f + 2.0f * swing(u, 0.1f), 0.0f, 0.0f});
     pose.turn("Head", {10.0f, 0.0f, 24.0f + 3.0f * swing(u, 0.15f)});
     pose.turn("Jaw", {20.0f + 8.0f * swing(u, 0.2f), 0.0f, 0.0f});
@@ -321,10 +333,10 @@ Clip::Json standingUp(const Rig& rig, const HunterBuild& b) {
     rising.turn("Spine", {22.0f, -6.0f, 0.0f});
     rising.turn("Head", {-12.0f, 8.0f, 0.0f});
     rising.turn("Jaw", {22.0f, 0.0f, 0.0f});
-    reach(rising, -30.0f);
+    reach(rising, rig, -30.0f);
     Pose ready(rig);
     stand(ready);
-    reach(ready);
+    reach(ready, rig);
     ready.turn("Jaw", {20.0f, 0.0f, 0.0f});
     return Clip::sequence(rig, "Crouch Turn To Stand", "once",
                           {{0.0f, sleeping(rig, b, 0.0f)}, {0.5f, waking}, {1.1f, leaning}, {1.7f, rising}, {2.4f, ready}});
@@ -366,16 +378,16 @@ std::vector<HunterBuild> hunterBuilds() {
     heavy.belly = 0.12f;
     heavy.head = 0.28f;
     heavy.stoop = 10.0f;
-    heavy.skin = {{0.46f, 0.31f, 0.21f}};
-    heavy.shirt = {{0.34f, 0.21f, 0.10f}};
-    heavy.trousers = {{0.24f, 0.16f, 0.09f}};
+    heavy.skin = {{0.50f, 0.34f, 0.24f}};
+    heavy.shirt = {{0.27f, 0.16f, 0.07f}};
+    heavy.trousers = {{0.20f, 0.13f, 0.07f}};
     heavy.shoes = {{0.10f, 0.07f, 0.04f}};
     heavy.eyes = {{0.4f, 0.1f, 0.05f}, {2.2f, 0.7f, 0.15f}};
 
     HunterBuild tall;
     tall.name = "Hunter3";
-    tall.thigh = 0.55f;
-    tall.shin = 0.53f;
+    tall.thigh = 0.52f;
+    tall.shin = 0.5f;
     tall.torso = 0.56f;
     tall.upperArm = 0.39f;
     tall.forearm = 0.36f;
@@ -391,6 +403,8 @@ std::vector<HunterBuild> hunterBuilds() {
     tall.shoes = {{0.06f, 0.05f, 0.05f}};
     tall.eyes = {{0.3f, 0.35f, 0.4f}, {1.3f, 1.7f, 2.2f}};
     tall.tornShirt = true;
+    tall.lankHair = true;
+    tall.hair = {{0.05f, 0.045f, 0.04f}};
     return {gaunt, heavy, tall};
 }
 

@@ -27,6 +27,8 @@ struct HunterBuild {
     Paint eyes;
     bool bareChest = false;
     bool tornShirt = false;  // rips that show skin, and rags hanging from the hem
+    bool lankHair = false;   // hair plastered to the scalp and hanging in strands behind
+    Paint hair;
 };
 
 // The three hunters, "EnemySelection" 1 to 3: gaunt and grey-green, heavy and brown, tall and pale in a
