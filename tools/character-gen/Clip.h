@@ -23,7 +23,8 @@ public:
     static Json cycle(const Rig& rig, const std::string& name, float length, int keys,
                       const std::function<Pose(float phase)>& poseAt);
     // Poses at given times; "once" holds the last one, "loop" should end where it starts.
-    static Json sequence(const Rig& rig, const std::string& name, const std::string& wrap, const std::vector<Key>& keys);
+    static Json sequence(const Rig& rig, const std::string& name, const std::string& wrap,
+                         const std::vector<Key>& keys);
 
 private:
     static Json tracks(const Rig& rig, const std::vector<Key>& keys);

@@ -32,7 +32,8 @@ void buildLeg(Rig& rig, int body, const std::string& end, const std::string& sid
         const int hip = rig.joint(body, hipName, {x, -0.02f, 0.24f});
         rig.part(hip, "Forearm" + suffix, Shape::Capsule, {0.0f, -0.1f, 0.0f}, {0.08f, 0.26f, 0.09f}, kCoat);
         const int knee = rig.joint(hip, kneeName, {0.0f, -0.22f, 0.0f});
-        rig.part(knee, "Pastern" + suffix, Shape::Capsule, {0.0f, -0.1f, 0.0f}, {0.055f, 0.22f, 0.055f}, kCoat);
+        rig.part(knee, "Pastern" + suffix, Shape::Capsule, {0.0f, -0.1f, 0.0f}, {0.055f, 0.22f, 0.055f},
+                 kCoat);
         rig.part(knee, end + suffix, Shape::Box, {0.0f, -0.2f, 0.025f}, {0.07f, 0.04f, 0.1f}, kSaddle);
         return;
     }
@@ -55,8 +56,10 @@ void buildHead(Rig& rig, int body) {
     rig.part(head, "Fangs", Shape::Box, {0.0f, -0.04f, 0.22f}, {0.065f, 0.022f, 0.03f}, kTeeth);
     for (const std::string side : {"R", "L"}) {
         const float x = side == "R" ? 1.0f : -1.0f;
-        rig.part(head, "Eye." + side, Shape::Sphere, {0.048f * x, 0.055f, 0.075f}, {0.032f, 0.028f, 0.03f}, kEyes);
-        const int ear = rig.joint(head, "Ear." + side, {0.055f * x, 0.09f, -0.04f}, {-15.0f, 0.0f, -28.0f * x});
+        rig.part(head, "Eye." + side, Shape::Sphere, {0.048f * x, 0.055f, 0.075f}, {0.032f, 0.028f, 0.03f},
+                 kEyes);
+        const int ear =
+            rig.joint(head, "Ear." + side, {0.055f * x, 0.09f, -0.04f}, {-15.0f, 0.0f, -28.0f * x});
         rig.part(ear, "EarFlap." + side, Shape::Box, {0.0f, 0.035f, 0.0f}, {0.05f, 0.075f, 0.02f}, kSaddle);
         rig.part(ear, "EarTip." + side, Shape::Box, {0.0f, 0.08f, 0.0f}, {0.025f, 0.03f, 0.018f}, kSaddle);
     }
@@ -70,8 +73,10 @@ Rig buildDogRig() {
     Rig rig("Dog");
     const int body = rig.slidingJoint(-1, "Body", {0.0f, kBodyHeight, 0.0f});
     // A deep chest and a tucked-up loin: the hound's outline.
-    rig.part(body, "Chest", Shape::Capsule, {0.0f, 0.0f, 0.11f}, {0.22f, 0.46f, 0.32f}, kCoat, {90.0f, 0.0f, 0.0f});
-    rig.part(body, "Loin", Shape::Capsule, {0.0f, 0.04f, -0.16f}, {0.17f, 0.4f, 0.19f}, kCoat, {84.0f, 0.0f, 0.0f});
+    rig.part(body, "Chest", Shape::Capsule, {0.0f, 0.0f, 0.11f}, {0.22f, 0.46f, 0.32f}, kCoat,
+             {90.0f, 0.0f, 0.0f});
+    rig.part(body, "Loin", Shape::Capsule, {0.0f, 0.04f, -0.16f}, {0.17f, 0.4f, 0.19f}, kCoat,
+             {84.0f, 0.0f, 0.0f});
     rig.part(body, "Saddle", Shape::Box, {0.0f, 0.13f, -0.02f}, {0.13f, 0.04f, 0.5f}, kSaddle);
     for (const std::string side : {"R", "L"}) {
         buildLeg(rig, body, "FrontPaw", side, true);
@@ -87,8 +92,8 @@ Rig buildDogRig() {
 
 // One leg of a gait: the hip swings `reach` degrees either way about `lean`, and the lower joint folds
 // by `fold` degrees while the paw is off the ground.
-void stride(Pose& pose, const std::string& leg, const std::string& side, float phase, float offset, float reach,
-            float fold, float lean = 0.0f) {
+void stride(Pose& pose, const std::string& leg, const std::string& side, float phase, float offset,
+            float reach, float fold, float lean = 0.0f) {
     pose.turn(leg + "Hip." + side, {lean - reach * swing(phase, offset), 0.0f, 0.0f});
     pose.turn(leg + "Knee." + side, {fold * lift(phase, offset), 0.0f, 0.0f});
 }

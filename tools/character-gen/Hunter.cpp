@@ -18,30 +18,35 @@ constexpr float kSeatHeight = 0.5f; // the sleeper's armchair
 const Paint kTeeth{{0.62f, 0.58f, 0.42f}};
 const Paint kMouth{{0.12f, 0.02f, 0.02f}};
 
-Paint shade(const Paint& paint, float factor) { return {paint.color * factor, glm::vec3(0.0f)}; }
+Paint shade(const Paint& paint, float factor) {
+    return {paint.color * factor, glm::vec3(0.0f)};
+}
 
-float hipHeight(const HunterBuild& b) { return kAnkleHeight + b.shin + b.thigh; }
+float hipHeight(const HunterBuild& b) {
+    return kAnkleHeight + b.shin + b.thigh;
+}
 
 void buildLeg(Rig& rig, int hips, const HunterBuild& b, const std::string& side) {
     const float x = side == "R" ? 1.0f : -1.0f;
     const std::string s = "." + side;
     const float thick = b.limb * 1.35f;
     const int hip = rig.joint(hips, "Hip" + s, {x * b.hipWidth * 0.5f, -0.03f, 0.0f});
-    rig.part(hip, "Thigh" + s, Shape::Capsule, {0.0f, -b.thigh * 0.5f, 0.0f}, {thick, b.thigh + 0.08f, thick * 1.05f},
-             b.trousers);
+    rig.part(hip, "Thigh" + s, Shape::Capsule, {0.0f, -b.thigh * 0.5f, 0.0f},
+             {thick, b.thigh + 0.08f, thick * 1.05f}, b.trousers);
     const int knee = rig.joint(hip, "Knee" + s, {0.0f, -b.thigh, 0.0f});
-    rig.part(knee, "Shin" + s, Shape::Capsule, {0.0f, -b.shin * 0.5f, 0.0f}, {thick * 0.85f, b.shin + 0.06f, thick * 0.9f},
-             b.trousers);
+    rig.part(knee, "Shin" + s, Shape::Capsule, {0.0f, -b.shin * 0.5f, 0.0f},
+             {thick * 0.85f, b.shin + 0.06f, thick * 0.9f}, b.trousers);
     const int ankle = rig.joint(knee, "Ankle" + s, {0.0f, -b.shin, 0.0f});
-    rig.part(ankle, "Foot" + s, Shape::Box, {0.0f, -kAnkleHeight * 0.5f, 0.06f}, {0.12f, kAnkleHeight, 0.28f}, b.shoes);
+    rig.part(ankle, "Foot" + s, Shape::Box, {0.0f, -kAnkleHeight * 0.5f, 0.06f}, {0.12f, kAnkleHeight, 0.28f},
+             b.shoes);
 }
 
 void buildArm(Rig& rig, int spine, const HunterBuild& b, const std::string& side) {
     const float x = side == "R" ? 1.0f : -1.0f;
     const std::string s = "." + side;
     const Paint& sleeve = b.bareChest ? b.skin : b.shirt;
-    const int shoulder =
-        rig.joint(spine, "Shoulder" + s, {x * (b.shoulderWidth * 0.5f + b.limb * 0.3f), b.torso - 0.06f, 0.0f});
+    const int shoulder = rig.joint(spine, "Shoulder" + s,
+                                   {x * (b.shoulderWidth * 0.5f + b.limb * 0.3f), b.torso - 0.06f, 0.0f});
     rig.part(shoulder, "UpperArm" + s, Shape::Capsule, {0.0f, -b.upperArm * 0.5f, 0.0f},
              {b.limb, b.upperArm + 0.06f, b.limb}, sleeve);
     const int elbow = rig.joint(shoulder, "Elbow" + s, {0.0f, -b.upperArm, 0.0f});
@@ -62,9 +67,12 @@ void buildHead(Rig& rig, int spine, const HunterBuild& b) {
     rig.part(head, "Skull", Shape::Sphere, {0.0f, h * 0.52f, 0.0f}, {h * 0.8f, h * 1.05f, h * 0.95f}, b.skin);
     rig.part(head, "Brow", Shape::Box, {0.0f, h * 0.66f, h * 0.38f}, {h * 0.72f, h * 0.11f, h * 0.14f},
              shade(b.skin, 0.7f));
-    rig.part(head, "Nose", Shape::Box, {0.0f, h * 0.5f, h * 0.46f}, {h * 0.12f, h * 0.2f, h * 0.1f}, shade(b.skin, 0.85f));
-    rig.part(head, "Mouth", Shape::Box, {0.0f, h * 0.28f, h * 0.33f}, {h * 0.5f, h * 0.14f, h * 0.2f}, kMouth);
-    rig.part(head, "UpperTeeth", Shape::Box, {0.0f, h * 0.32f, h * 0.43f}, {h * 0.44f, h * 0.06f, h * 0.04f}, kTeeth);
+    rig.part(head, "Nose", Shape::Box, {0.0f, h * 0.5f, h * 0.46f}, {h * 0.12f, h * 0.2f, h * 0.1f},
+             shade(b.skin, 0.85f));
+    rig.part(head, "Mouth", Shape::Box, {0.0f, h * 0.28f, h * 0.33f}, {h * 0.5f, h * 0.14f, h * 0.2f},
+             kMouth);
+    rig.part(head, "UpperTeeth", Shape::Box, {0.0f, h * 0.32f, h * 0.43f}, {h * 0.44f, h * 0.06f, h * 0.04f},
+             kTeeth);
     for (const std::string side : {"R", "L"}) {
         const float x = side == "R" ? 1.0f : -1.0f;
         rig.part(head, "Socket." + side, Shape::Sphere, {x * h * 0.17f, h * 0.56f, h * 0.36f},
@@ -73,54 +81,67 @@ void buildHead(Rig& rig, int spine, const HunterBuild& b) {
                  {h * 0.13f, h * 0.1f, h * 0.06f}, b.eyes);
     }
     if (b.lankHair) {
-        rig.part(head, "Hair", Shape::Sphere, {0.0f, h * 0.7f, -h * 0.06f}, {h * 0.86f, h * 0.72f, h * 0.92f}, b.hair);
+        rig.part(head, "Hair", Shape::Sphere, {0.0f, h * 0.7f, -h * 0.06f}, {h * 0.86f, h * 0.72f, h * 0.92f},
+                 b.hair);
         for (int strand = 0; strand < 3; ++strand)
-            rig.part(head, "Strand" + std::to_string(strand), Shape::Box,
-                     {h * (-0.24f + 0.24f * float(strand)), h * 0.34f, -h * (0.36f + 0.04f * float(strand % 2))},
-                     {h * 0.16f, h * (0.5f + 0.12f * float(strand % 2)), h * 0.06f}, b.hair,
-                     {-12.0f, 0.0f, -8.0f + 8.0f * float(strand)});
+            rig.part(
+                head, "Strand" + std::to_string(strand), Shape::Box,
+                {h * (-0.24f + 0.24f * float(strand)), h * 0.34f, -h * (0.36f + 0.04f * float(strand % 2))},
+                {h * 0.16f, h * (0.5f + 0.12f * float(strand % 2)), h * 0.06f}, b.hair,
+                {-12.0f, 0.0f, -8.0f + 8.0f * float(strand)});
     }
     const int jaw = rig.joint(head, "Jaw", {0.0f, h * 0.3f, h * 0.02f});
-    rig.part(jaw, "JawMesh", Shape::Box, {0.0f, -h * 0.06f, h * 0.2f}, {h * 0.6f, h * 0.16f, h * 0.5f}, shade(b.skin, 0.85f));
-    rig.part(jaw, "LowerTeeth", Shape::Box, {0.0f, h * 0.03f, h * 0.42f}, {h * 0.42f, h * 0.05f, h * 0.04f}, kTeeth);
+    rig.part(jaw, "JawMesh", Shape::Box, {0.0f, -h * 0.06f, h * 0.2f}, {h * 0.6f, h * 0.16f, h * 0.5f},
+             shade(b.skin, 0.85f));
+    rig.part(jaw, "LowerTeeth", Shape::Box, {0.0f, h * 0.03f, h * 0.42f}, {h * 0.42f, h * 0.05f, h * 0.04f},
+             kTeeth);
 }
 
 void buildTorso(Rig& rig, int spine, const HunterBuild& b) {
     const float t = b.torso;
     const Paint& cloth = b.bareChest ? b.skin : b.shirt;
-    rig.part(spine, "Waist", Shape::Box, {0.0f, t * 0.25f, 0.0f}, {b.shoulderWidth * 0.74f, t * 0.52f, b.chestDepth * 0.9f},
+    rig.part(spine, "Waist", Shape::Box, {0.0f, t * 0.25f, 0.0f},
+             {b.shoulderWidth * 0.74f, t * 0.52f, b.chestDepth * 0.9f}, cloth);
+    rig.part(spine, "Chest", Shape::Box, {0.0f, t * 0.68f, 0.0f}, {b.shoulderWidth, t * 0.55f, b.chestDepth},
              cloth);
-    rig.part(spine, "Chest", Shape::Box, {0.0f, t * 0.68f, 0.0f}, {b.shoulderWidth, t * 0.55f, b.chestDepth}, cloth);
     rig.part(spine, "Shoulders", Shape::Capsule, {0.0f, t - 0.05f, 0.0f},
-             {b.limb * 1.2f, b.shoulderWidth + b.limb * 0.6f, b.chestDepth * 0.8f}, cloth, {0.0f, 0.0f, 90.0f});
+             {b.limb * 1.2f, b.shoulderWidth + b.limb * 0.6f, b.chestDepth * 0.8f}, cloth,
+             {0.0f, 0.0f, 90.0f});
     if (b.belly > 0.0f)
         rig.part(spine, "Belly", Shape::Sphere, {0.0f, t * 0.3f, b.belly * 0.45f},
                  {b.shoulderWidth * 0.8f, t * 0.55f, b.chestDepth + b.belly}, cloth);
     const float front = b.chestDepth * 0.5f + 0.004f;
     if (b.bareChest)
         for (int rib = 0; rib < 4; ++rib)
-            rig.part(spine, "Rib" + std::to_string(rib), Shape::Box, {0.0f, t * (0.5f + 0.08f * float(rib)), front},
-                     {b.shoulderWidth * 0.66f - 0.03f * float(rib % 2), 0.018f, 0.012f}, shade(b.skin, 0.62f));
+            rig.part(spine, "Rib" + std::to_string(rib), Shape::Box,
+                     {0.0f, t * (0.5f + 0.08f * float(rib)), front},
+                     {b.shoulderWidth * 0.66f - 0.03f * float(rib % 2), 0.018f, 0.012f},
+                     shade(b.skin, 0.62f));
     if (!b.tornShirt) return;
-    rig.part(spine, "Rip0", Shape::Box, {0.07f, t * 0.62f, front}, {0.1f, 0.17f, 0.012f}, b.skin, {0.0f, 0.0f, 28.0f});
-    rig.part(spine, "Rip1", Shape::Box, {-0.09f, t * 0.3f, b.chestDepth * 0.45f + 0.004f}, {0.08f, 0.12f, 0.012f}, b.skin,
-             {0.0f, 0.0f, -15.0f});
-    rig.part(spine, "RipBack", Shape::Box, {0.04f, t * 0.55f, -front}, {0.14f, 0.1f, 0.012f}, b.skin, {0.0f, 0.0f, 10.0f});
+    rig.part(spine, "Rip0", Shape::Box, {0.07f, t * 0.62f, front}, {0.1f, 0.17f, 0.012f}, b.skin,
+             {0.0f, 0.0f, 28.0f});
+    rig.part(spine, "Rip1", Shape::Box, {-0.09f, t * 0.3f, b.chestDepth * 0.45f + 0.004f},
+             {0.08f, 0.12f, 0.012f}, b.skin, {0.0f, 0.0f, -15.0f});
+    rig.part(spine, "RipBack", Shape::Box, {0.04f, t * 0.55f, -front}, {0.14f, 0.1f, 0.012f}, b.skin,
+             {0.0f, 0.0f, 10.0f});
     for (int rag = 0; rag < 3; ++rag)
         rig.part(spine, "Rag" + std::to_string(rag), Shape::Box,
                  {-0.1f + 0.1f * float(rag), -0.04f - 0.02f * float(rag % 2), b.chestDepth * 0.42f},
-                 {0.06f, 0.14f + 0.04f * float(rag % 2), 0.012f}, b.shirt, {0.0f, 0.0f, -12.0f + 12.0f * float(rag)});
+                 {0.06f, 0.14f + 0.04f * float(rag % 2), 0.012f}, b.shirt,
+                 {0.0f, 0.0f, -12.0f + 12.0f * float(rag)});
 }
 
 Rig buildHunterRig(const HunterBuild& b) {
     Rig rig(b.name);
     const int hips = rig.slidingJoint(-1, "Hips", {0.0f, hipHeight(b), 0.0f});
-    rig.part(hips, "Pelvis", Shape::Box, {0.0f, 0.03f, 0.0f}, {b.hipWidth + b.limb * 1.4f, 0.2f, b.chestDepth * 0.9f},
-             b.trousers);
-    for (const std::string side : {"R", "L"}) buildLeg(rig, hips, b, side);
+    rig.part(hips, "Pelvis", Shape::Box, {0.0f, 0.03f, 0.0f},
+             {b.hipWidth + b.limb * 1.4f, 0.2f, b.chestDepth * 0.9f}, b.trousers);
+    for (const std::string side : {"R", "L"})
+        buildLeg(rig, hips, b, side);
     const int spine = rig.joint(hips, "Spine", {0.0f, kSpineAboveHips, 0.0f}, {b.stoop, 0.0f, 0.0f});
     buildTorso(rig, spine, b);
-    for (const std::string side : {"R", "L"}) buildArm(rig, spine, b, side);
+    for (const std::string side : {"R", "L"})
+        buildArm(rig, spine, b, side);
     buildHead(rig, spine, b);
     return rig;
 }
@@ -135,7 +156,8 @@ void stand(Pose& pose) {
 
 // One leg of a gait: the hip swings `reach` degrees either way about `lean`, the knee folds by `fold` while
 // the foot is off the ground, and the ankle keeps the foot about level with the floor.
-void stride(Pose& pose, const std::string& side, float phase, float offset, float reach, float fold, float lean) {
+void stride(Pose& pose, const std::string& side, float phase, float offset, float reach, float fold,
+            float lean) {
     const float hip = lean - reach * swing(phase, offset);
     const float knee = 8.0f + fold * lift(phase, offset);
     pose.turn("Hip." + side, {hip, 0.0f, 2.0f * (side == "R" ? 1.0f : -1.0f)});
@@ -144,7 +166,9 @@ void stride(Pose& pose, const std::string& side, float phase, float offset, floa
 }
 
 // How far the back leans forward at rest; arms raised ahead must be lifted that much more.
-float stoopOf(const Rig& rig) { return rig.joints()[std::size_t(rig.find("Spine"))].rest.x; }
+float stoopOf(const Rig& rig) {
+    return rig.joints()[std::size_t(rig.find("Spine"))].rest.x;
+}
 
 // Both arms held out in front, one higher: the reach that makes a figure in the dark a hunter.
 void reach(Pose& pose, const Rig& rig, float lift = 0.0f) {
@@ -338,8 +362,9 @@ Clip::Json standingUp(const Rig& rig, const HunterBuild& b) {
     stand(ready);
     reach(ready, rig);
     ready.turn("Jaw", {20.0f, 0.0f, 0.0f});
-    return Clip::sequence(rig, "Crouch Turn To Stand", "once",
-                          {{0.0f, sleeping(rig, b, 0.0f)}, {0.5f, waking}, {1.1f, leaning}, {1.7f, rising}, {2.4f, ready}});
+    return Clip::sequence(
+        rig, "Crouch Turn To Stand", "once",
+        {{0.0f, sleeping(rig, b, 0.0f)}, {0.5f, waking}, {1.1f, leaning}, {1.7f, rising}, {2.4f, ready}});
 }
 
 } // namespace
@@ -418,7 +443,8 @@ Rig makeHunter(const HunterBuild& b) {
     rig.addClip(punching(rig));
     rig.addClip(Clip::cycle(rig, "Laughing", 1.2f, 24, [&rig](float u) { return laughing(rig, u); }));
     rig.addClip(Clip::cycle(rig, "CommobAnim", 1.6f, 16, [&rig](float u) { return beckoning(rig, u); }));
-    rig.addClip(Clip::cycle(rig, "SittingSleep", 4.0f, 16, [&rig, &b](float u) { return sleeping(rig, b, u); }));
+    rig.addClip(
+        Clip::cycle(rig, "SittingSleep", 4.0f, 16, [&rig, &b](float u) { return sleeping(rig, b, u); }));
     rig.addClip(standingUp(rig, b));
     rig.setDefaultClip("Idle");
     return rig;

@@ -10,24 +10,24 @@ struct HunterBuild {
     std::string name;
     float thigh = 0.5f;
     float shin = 0.48f;
-    float torso = 0.58f;     // hip joint to the shoulder line
+    float torso = 0.58f; // hip joint to the shoulder line
     float upperArm = 0.34f;
     float forearm = 0.32f;
     float shoulderWidth = 0.42f;
     float hipWidth = 0.24f;
     float chestDepth = 0.22f;
-    float limb = 0.09f;      // arm thickness; legs are a third thicker
-    float belly = 0.0f;      // depth of a paunch in front of the waist, 0 for none
+    float limb = 0.09f; // arm thickness; legs are a third thicker
+    float belly = 0.0f; // depth of a paunch in front of the waist, 0 for none
     float head = 0.24f;
-    float stoop = 14.0f;     // degrees the back leans forward at rest
+    float stoop = 14.0f; // degrees the back leans forward at rest
     Paint skin;
-    Paint shirt;             // the shirt's colour; with bareChest the torso shows skin and ribs
+    Paint shirt; // the shirt's colour; with bareChest the torso shows skin and ribs
     Paint trousers;
     Paint shoes;
     Paint eyes;
     bool bareChest = false;
-    bool tornShirt = false;  // rips that show skin, and rags hanging from the hem
-    bool lankHair = false;   // hair plastered to the scalp and hanging in strands behind
+    bool tornShirt = false; // rips that show skin, and rags hanging from the hem
+    bool lankHair = false;  // hair plastered to the scalp and hanging in strands behind
     Paint hair;
 };
 

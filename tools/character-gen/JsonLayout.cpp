@@ -4,7 +4,9 @@ namespace {
 
 constexpr std::size_t kLineWidth = 110;
 
-std::string indent(int depth) { return std::string(std::size_t(depth) * 2, ' '); }
+std::string indent(int depth) {
+    return std::string(std::size_t(depth) * 2, ' ');
+}
 
 bool isNumberList(const nlohmann::ordered_json& value) {
     if (!value.is_array()) return false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 // Writes scene data the way the hand-written scenes read: one object a line block, arrays of numbers and

@@ -10,9 +10,12 @@ using Json = Rig::Json;
 
 const char* meshName(Shape shape) {
     switch (shape) {
-    case Shape::Box: return "box";
-    case Shape::Sphere: return "sphere";
-    case Shape::Capsule: return "capsule";
+    case Shape::Box:
+        return "box";
+    case Shape::Sphere:
+        return "sphere";
+    case Shape::Capsule:
+        return "capsule";
     }
     return "box";
 }
@@ -50,8 +53,8 @@ int Rig::slidingJoint(int parent, std::string name, glm::vec3 position) {
     return index;
 }
 
-void Rig::part(int joint, std::string name, Shape shape, glm::vec3 position, glm::vec3 size, const Paint& paint,
-               glm::vec3 rotation) {
+void Rig::part(int joint, std::string name, Shape shape, glm::vec3 position, glm::vec3 size,
+               const Paint& paint, glm::vec3 rotation) {
     parts_.push_back({joint, std::move(name), shape, position, size, rotation, paint});
 }
 
@@ -65,8 +68,9 @@ Json Rig::partObject(const Part& part, int& nextId) const {
     Json object = {{"id", nextId++}, {"name", part.name}, {"position", rounded(part.position, kPerMetre)}};
     if (part.rotation != glm::vec3(0.0f)) object["rotation"] = rounded(part.rotation, kPerDegree);
     object["scale"] = rounded(meshScale(part.shape, part.size), kPerMetre);
-    object["components"] = Json::array(
-        {{{"type", "MeshRenderer"}, {"mesh", meshName(part.shape)}, {"materials", Json::array({material(part.paint)})}}});
+    object["components"] = Json::array({{{"type", "MeshRenderer"},
+                                         {"mesh", meshName(part.shape)},
+                                         {"materials", Json::array({material(part.paint)})}}});
     object["children"] = Json::array();
     return object;
 }
@@ -88,7 +92,8 @@ Json Rig::jointObject(int index, int& nextId) const {
 Json Rig::prefab() const {
     int nextId = 1;
     Json root = {{"id", nextId++}, {"name", name_}};
-    Json animation = {{"type", "Animation"}, {"clip", defaultClip_}, {"playAutomatically", true}, {"clips", clips_}};
+    Json animation = {
+        {"type", "Animation"}, {"clip", defaultClip_}, {"playAutomatically", true}, {"clips", clips_}};
     root["components"] = Json::array({animation});
     Json children = Json::array();
     for (const Part& part : parts_)

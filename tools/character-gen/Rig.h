@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <glm/glm.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,8 +46,8 @@ public:
 
     int joint(int parent, std::string name, glm::vec3 position, glm::vec3 rest = glm::vec3(0.0f));
     int slidingJoint(int parent, std::string name, glm::vec3 position);
-    void part(int joint, std::string name, Shape shape, glm::vec3 position, glm::vec3 size, const Paint& paint,
-              glm::vec3 rotation = glm::vec3(0.0f));
+    void part(int joint, std::string name, Shape shape, glm::vec3 position, glm::vec3 size,
+              const Paint& paint, glm::vec3 rotation = glm::vec3(0.0f));
 
     const std::string& name() const { return name_; }
     const std::vector<Joint>& joints() const { return joints_; }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 // Numbers as the prefabs store them: to 1/perUnit (millimetres, tenths of a degree), whole numbers without
 // a fraction and no "-0", so the files are short, stable from build to build and read like hand-written ones.
@@ -14,7 +13,8 @@ inline nlohmann::ordered_json rounded(float value, int perUnit) {
 }
 
 inline nlohmann::ordered_json rounded(glm::vec3 v, int perUnit) {
-    return nlohmann::ordered_json::array({rounded(v.x, perUnit), rounded(v.y, perUnit), rounded(v.z, perUnit)});
+    return nlohmann::ordered_json::array(
+        {rounded(v.x, perUnit), rounded(v.y, perUnit), rounded(v.z, perUnit)});
 }
 
 constexpr int kPerMetre = 1000;

@@ -3,7 +3,6 @@
 #include "JsonLayout.h"
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -64,7 +63,8 @@ int main(int argc, char** argv) {
     std::string folder;
     bool checkOnly = false;
     app.add_option("folder", folder, "The prefab folder (scenes/prefabs)")->required();
-    app.add_flag("--check", checkOnly, "Compare the files there with what would be written; exit 1 if any differs");
+    app.add_flag("--check", checkOnly,
+                 "Compare the files there with what would be written; exit 1 if any differs");
     CLI11_PARSE(app, argc, argv);
     try {
         const auto prefabs = makeAll();

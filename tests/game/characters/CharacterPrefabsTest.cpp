@@ -20,9 +20,9 @@ using engine::Animation;
 using engine::GameObject;
 using engine::Transform;
 
-const std::vector<std::string> kHunterClips = {"Idle",       "Walking",      "walk",
+const std::vector<std::string> kHunterClips = {"Idle",           "Walking",         "walk",
                                                "Zombie Running", "Zombie Punching", "Laughing",
-                                               "CommobAnim", "SittingSleep", "Crouch Turn To Stand"};
+                                               "CommobAnim",     "SittingSleep",    "Crouch Turn To Stand"};
 
 // The clips the chapters play on each character, by name.
 const std::map<std::string, std::vector<std::string>> kClipsPlayed = {
@@ -67,9 +67,11 @@ protected:
     }
 
     // Every object's local rotation below the character, by path.
-    static void collectPose(const Transform& t, const std::string& path, std::map<std::string, glm::quat>& out) {
+    static void collectPose(const Transform& t, const std::string& path,
+                            std::map<std::string, glm::quat>& out) {
         for (const Transform* child : t.children()) {
-            const std::string childPath = path.empty() ? child->gameObject().name() : path + "/" + child->gameObject().name();
+            const std::string childPath =
+                path.empty() ? child->gameObject().name() : path + "/" + child->gameObject().name();
             out[childPath] = child->localRotation();
             collectPose(*child, childPath, out);
         }
@@ -98,7 +100,8 @@ protected:
             const float halfHeight = renderer->mesh().shape == engine::MeshShape::Capsule ? 1.0f : 0.5f;
             for (float x : {-0.5f, 0.5f})
                 for (float y : {-halfHeight, halfHeight})
-                    for (float z : {-0.5f, 0.5f}) bounds.add(t->transformPoint({x, y, z}));
+                    for (float z : {-0.5f, 0.5f})
+                        bounds.add(t->transformPoint({x, y, z}));
         }
         return bounds;
     }
@@ -112,8 +115,10 @@ TEST_F(CharacterPrefabsTest, EveryClipTheChaptersPlayIsThere) {
         ASSERT_TRUE(character) << name;
         const auto* animation = character->getComponent<Animation>();
         ASSERT_TRUE(animation) << name << " has no animation player on its root";
-        for (const std::string& clip : clips) EXPECT_TRUE(animation->state(clip)) << name << " lacks \"" << clip << "\"";
-        EXPECT_FALSE(character->getComponent<engine::Collider>()) << name << ": the game gives the root its collider";
+        for (const std::string& clip : clips)
+            EXPECT_TRUE(animation->state(clip)) << name << " lacks \"" << clip << "\"";
+        EXPECT_FALSE(character->getComponent<engine::Collider>())
+            << name << ": the game gives the root its collider";
     }
 }
 
@@ -139,7 +144,8 @@ TEST_F(CharacterPrefabsTest, EveryClipMovesTheLimbs) {
         auto* animation = character->getComponent<Animation>();
         for (const auto& state : animation->states()) {
             const std::string clip = state->name();
-            // Eight moments through the clip; a joint moves when it turns away from where it stood at the first.
+            // Eight moments through the clip; a joint moves when it turns away from where it stood at the
+            // first.
             animation->play(clip);
             const int frames = std::max(1, int(std::lround(state->length() / 8.0f / kFrame)));
             step(frames / 2);
@@ -172,7 +178,8 @@ TEST_F(CharacterPrefabsTest, StandOnTheFloorAtTheirSizeFacingForward) {
         std::string name;
         float minHeight, maxHeight;
     };
-    for (const Size& size : std::vector<Size>{{"Hunter1", 1.9f, 2.1f}, {"Hunter2", 1.9f, 2.1f}, {"Hunter3", 1.9f, 2.1f}}) {
+    for (const Size& size :
+         std::vector<Size>{{"Hunter1", 1.9f, 2.1f}, {"Hunter2", 1.9f, 2.1f}, {"Hunter3", 1.9f, 2.1f}}) {
         GameObject* hunter = place(size.name);
         ASSERT_TRUE(hunter);
         const Bounds bounds = meshBounds(*hunter);
@@ -180,7 +187,8 @@ TEST_F(CharacterPrefabsTest, StandOnTheFloorAtTheirSizeFacingForward) {
         EXPECT_GE(bounds.max.y, size.minHeight) << size.name;
         EXPECT_LE(bounds.max.y, size.maxHeight) << size.name;
         const Transform* head = hunter->transform().find("Hips")->find("Spine")->find("Neck")->find("Head");
-        EXPECT_GT(head->find("Nose")->position().z, head->find("Skull")->position().z) << size.name << " faces +Z";
+        EXPECT_GT(head->find("Nose")->position().z, head->find("Skull")->position().z)
+            << size.name << " faces +Z";
     }
     GameObject* dog = place("Dog");
     ASSERT_TRUE(dog);
@@ -204,7 +212,8 @@ TEST_F(CharacterPrefabsTest, EyesCatchTheTorchLight) {
         while (!open.empty()) {
             const Transform* t = open.back();
             open.pop_back();
-            for (const Transform* child : t->children()) open.push_back(child);
+            for (const Transform* child : t->children())
+                open.push_back(child);
             const auto* renderer = t->gameObject().getComponent<engine::MeshRenderer>();
             if (renderer && t->gameObject().name().rfind("Eye.", 0) == 0 &&
                 glm::length(glm::vec3(renderer->material().emissionColor())) > 1.0f)
