@@ -44,8 +44,9 @@ public:
     void CancelPing() { recorder->cancelInvoke("Ping"); }
 };
 
-const engine::ClassTable<PingCanceller> cancellerTable("PingCanceller",
-                                                       [](auto& t) { t.method("CancelPing", &PingCanceller::CancelPing); });
+const engine::ClassTable<PingCanceller> cancellerTable("PingCanceller", [](auto& t) {
+    t.method("CancelPing", &PingCanceller::CancelPing);
+});
 
 } // namespace
 
