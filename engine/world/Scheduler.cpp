@@ -34,8 +34,13 @@ void Scheduler::invoke(Behaviour& target, const MethodInfo& method, float second
 }
 
 void Scheduler::cancel(const Behaviour& target, const MethodInfo& method) {
-    std::erase_if(calls_,
-                  [&](const Call& call) { return call.method == &method && call.target.get() == &target; });
+    const auto matches = [&](const Call& call) {
+        return call.method == &method && call.target.get() == &target;
+    };
+    std::erase_if(calls_, matches);
+    // A call of the pass under way that has not run yet is cancelled too: it loses its target.
+    for (Call& call : dueNow_)
+        if (matches(call)) call.target = {};
 }
 
 bool Scheduler::isPending(const Behaviour& target, const MethodInfo& method) const {

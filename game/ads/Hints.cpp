@@ -9,9 +9,13 @@ const engine::ClassTable<Hints> hintsTable("Hints", [](auto& t) {
     t.field("hintObjects", &Hints::hintObjects);
     t.field("hintParticleEffct", &Hints::hintParticleEffct);
     t.field("hintBtn", &Hints::hintBtn);
+    t.classField("hintCounter", &Hints::hintCounter);
+    t.field("finalDistTxt", &Hints::finalDistTxt);
+    t.classField("hintController", &Hints::hintController);
     t.classField("additer", &Hints::additer);
     t.classField("hint_bool", &Hints::hint_bool);
     t.classField("hint_boolChp3", &Hints::hint_boolChp3);
+    t.classField("hintConter3", &Hints::hintConter3);
     t.method("OnClick_Hints", &Hints::OnClick_Hints);
     t.method("HintsChap3", &Hints::HintsChap3);
 });

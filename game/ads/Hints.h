@@ -9,13 +9,16 @@
 
 namespace game {
 
-// Hints bought with a rewarded video. For now only what the reward dispatch and the interaction hub reach:
-// the targets, the marker, the button, the index offset, the pending-reward flags and the grants.
+// Hints bought with a rewarded video. For now only what the reward dispatch, the interaction hub and the
+// objective pointer reach: the targets and their indices, the marker, the button, the pending-reward flags
+// and the grants.
 class Hints : public engine::Behaviour {
 public:
     std::vector<engine::Handle<engine::GameObject>> hintObjects;
     engine::Handle<engine::GameObject> hintParticleEffct;
     engine::Handle<engine::GameObject> hintBtn;
+    // The progression step taken when a hint is granted; with additer, the target index of chapters 1 and 2.
+    static inline int hintCounter = 0;
     // Distance read-out.
     engine::Handle<engine::Text> finalDistTxt;
     // 1: hints of chapters 1 and 2 place the marker.
@@ -26,6 +29,8 @@ public:
     // waits for a completed video.
     static inline int hint_bool = 0;
     static inline int hint_boolChp3 = 0;
+    // The target index of chapter 3.
+    static inline int hintConter3 = 0;
 
     // Virtual so that a test can watch when the dispatch grants.
     virtual void OnClick_Hints();

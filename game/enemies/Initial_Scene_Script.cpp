@@ -4,7 +4,6 @@
 #include "enemies/PatrolStep.h"
 #include "enemies/SceneElements.h"
 #include "enemies/randommove.h"
-#include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,19 +24,6 @@ using namespace scene_elements;
 constexpr std::size_t kIntroSound = 0;
 // The skip's argument: 1 also asks for an interstitial.
 constexpr int kSkipWithAd = 1;
-
-// The intro ends through the skip of the event panels, which names it in its class table.
-void callSkip(Events_Scripts& events, int value) {
-    const engine::MethodInfo* skip =
-        events.classInfo() ? events.classInfo()->findMethod("Onclick_Skip") : nullptr;
-    if (!skip) {
-        engine::Log::error(events.gameObject().path() +
-                           ": Events_Scripts.Onclick_Skip is not registered; the intro "
-                           "walk ended without its skip");
-        return;
-    }
-    skip->call(events, engine::Json(value));
-}
 
 } // namespace
 
@@ -111,7 +97,7 @@ void Initial_Scene_Script::endIntro() {
         if (engine::AudioSource* introSound = element(lookAt->allMusicSources, kIntroSound))
             introSound->setEnabled(false);
     FadeManager::fadeIn = 1;
-    if (Events_Scripts* events = scenes().find<Events_Scripts>()) callSkip(*events, kSkipWithAd);
+    if (Events_Scripts* events = scenes().find<Events_Scripts>()) events->Onclick_Skip(kSkipWithAd);
 }
 
 void Initial_Scene_Script::handOverToHunt() {

@@ -1,28 +1,115 @@
 #include "interaction/Events_Scripts.h"
 
+#include "Coins.h"
+#include "ProgressKeys.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/world/SceneManager.h"
+#include "interaction/FadeManager.h"
+#include "interaction/GamePlay.h"
+#include "interaction/RayCastingObjects.h"
+#include "interaction/SceneRefs.h"
+#include "menu/Menu_S.h"
+
+#include <glm/geometric.hpp>
 
 namespace game {
+namespace {
+
+// all_ObjDevics: the intro cameras keep the intro object of enemy selection 2 in view.
+constexpr std::size_t kIntroLookTarget = 22;
+constexpr float kChapterCompletedDelaySeconds = 3.0f;
+
+} // namespace
+
+void Events_Scripts::Start() {
+    if (Menu_S::level_Selectr == 2) {
+        refs::setActive(skipBtn, false);
+        for (int camera = 0; camera < kIntroCameraCount; ++camera)
+            refs::setActive(camSwicthes, camera, false);
+        refs::setActive(camSwicthes, kPlayCamera, true);
+    }
+    gmply = scenes().find<GamePlay>();
+    torchOnOff = 1;
+    discCounter = 0;
+    bloodScrnContr = 0;
+    heIsCmngCntr = 0;
+    if (auto* overlay = refs::componentOf<engine::Image>(hitBlodImg)) _color = overlay->color;
+}
+
+void Events_Scripts::Update() {
+    introCamerasLookAtTheIntroObject();
+    completeChapterAtTheEndPoint();
+    fadeBloodOverlay();
+}
+
+void Events_Scripts::introCamerasLookAtTheIntroObject() {
+    if (Menu_S::level_Selectr != 1) return;
+    const auto* hub = scenes().find<RayCastingObjects>();
+    const engine::GameObject* target = hub ? refs::element(hub->all_ObjDevics, kIntroLookTarget) : nullptr;
+    if (!target) return;
+    for (int camera = 0; camera < kIntroCameraCount; ++camera)
+        if (engine::GameObject* introCamera = refs::element(camSwicthes, camera))
+            introCamera->transform().lookAt(target->transform().position());
+}
+
+void Events_Scripts::completeChapterAtTheEndPoint() {
+    if (!player || !jailPoint) return;
+    if (glm::distance(player->position(), jailPoint->position()) > jailCounter) return;
+    jailCounter = -1.0f;
+    refs::setActive(discOuter, false);
+    prefs().setInt(keys::chapterUnlock(1), 1);
+    coins::add(prefs(), kChapterCoins);
+    if (auto* hub = scenes().find<RayCastingObjects>()) hub->Gui_OFF();
+    FadeManager::fadeIn = 1;
+    invoke(&Events_Scripts::Chapter_Completed, kChapterCompletedDelaySeconds);
+}
+
+// Counted in frames: the overlay fades faster on a faster phone.
+void Events_Scripts::fadeBloodOverlay() {
+    if (bloodScrnContr != 1) return;
+    auto* overlay = refs::componentOf<engine::Image>(hitBlodImg);
+    _color.a -= kBloodFadeStepPerFrame;
+    if (overlay) overlay->color = _color;
+    if (_color.a > 0.0f) return;
+    bloodScrnContr = 0;
+    _color.a = 1.0f;
+    if (overlay) overlay->color = _color;
+    refs::setActive(hitBlodImg, false);
+}
 
 namespace {
 const engine::ClassTable<Events_Scripts> eventsTable("Events_Scripts", [](auto& t) {
+    t.field("skipBtn", &Events_Scripts::skipBtn);
+    t.field("camSwicthes", &Events_Scripts::camSwicthes);
     t.field("Discriptions", &Events_Scripts::Discriptions);
+    t.field("_color", &Events_Scripts::_color);
+    t.field("discPopIn", &Events_Scripts::discPopIn);
+    t.field("discPopOut", &Events_Scripts::discPopOut);
     t.field("discOuter", &Events_Scripts::discOuter);
     t.field("hitBlodImg", &Events_Scripts::hitBlodImg);
+    t.field("player", &Events_Scripts::player);
+    t.field("jailPoint", &Events_Scripts::jailPoint);
+    t.field("enmyRoomPoint", &Events_Scripts::enmyRoomPoint);
+    t.classField("discCounter", &Events_Scripts::discCounter);
+    t.classField("discHandlerThis", &Events_Scripts::discHandlerThis);
+    t.classField("torchOnOff", &Events_Scripts::torchOnOff);
     t.classField("heIsCmngCntr", &Events_Scripts::heIsCmngCntr);
     t.classField("bloodScrnContr", &Events_Scripts::bloodScrnContr);
     t.classField("jailCounter", &Events_Scripts::jailCounter);
+    t.field("gmply", &Events_Scripts::gmply);
+
     t.method("OnClick_DiscPopIN", &Events_Scripts::OnClick_DiscPopIN);
     t.method("OnClick_DiscPopOut", &Events_Scripts::OnClick_DiscPopOut);
     t.method("Onclick_Close_All_Events", &Events_Scripts::Onclick_Close_All_Events);
+    t.method("OnclickDiscriptions", &Events_Scripts::OnclickDiscriptions);
+    t.method("Chapter_Completed", &Events_Scripts::Chapter_Completed);
+    t.method("Onclick_Close_Disc", &Events_Scripts::Onclick_Close_Disc);
+    t.method("ReturningToMenu", &Events_Scripts::ReturningToMenu);
+    t.method("OnclickTorchTurn_ONOFF", &Events_Scripts::OnclickTorchTurn_ONOFF);
+    t.method("Onclick_Skip", &Events_Scripts::Onclick_Skip);
 });
 } // namespace
-
-// The disc and the panels are built with the HUD.
-void Events_Scripts::OnClick_DiscPopIN() {}
-
-void Events_Scripts::OnClick_DiscPopOut() {}
-
-void Events_Scripts::Onclick_Close_All_Events() {}
 
 } // namespace game

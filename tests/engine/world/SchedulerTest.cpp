@@ -1,3 +1,4 @@
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
@@ -35,6 +36,17 @@ engine::Routine deactivatesItself(Recorder* r) {
     co_await engine::next_frame();
     r->note("never");
 }
+
+// Cancels the recorder's pending pings when its own call runs.
+class PingCanceller : public engine::Behaviour {
+public:
+    Recorder* recorder = nullptr;
+    void CancelPing() { recorder->cancelInvoke("Ping"); }
+};
+
+const engine::ClassTable<PingCanceller> cancellerTable("PingCanceller", [](auto& t) {
+    t.method("CancelPing", &PingCanceller::CancelPing);
+});
 
 } // namespace
 
@@ -88,6 +100,15 @@ TEST_F(SchedulerTest, CancelDropsOnlyThatMethod) {
     r->invoke("Ping", 0.2f);
     EXPECT_TRUE(r->isInvoking("Ping"));
     r->cancelInvoke("Ping");
+    stepSeconds(1.0f);
+    EXPECT_EQ(r->calls, 0);
+}
+
+TEST_F(SchedulerTest, ACallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
+    auto& canceller = make("C").addComponent<PingCanceller>();
+    canceller.recorder = r;
+    canceller.invoke("CancelPing", 0.501f);
+    r->invoke("Ping", 0.505f); // due in the same frame, after the cancel
     stepSeconds(1.0f);
     EXPECT_EQ(r->calls, 0);
 }

@@ -3,6 +3,7 @@
 #include "ads/support/AdSceneFixture.h"
 #include "enemies/DogAttack.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "interaction/GamePlay.h"
 #include "menu/Menu_S.h"
@@ -44,6 +45,10 @@ struct ResumeProbe : game::ResumeAfterFailed {
 struct GamePlayProbe : game::GamePlay {
     void WatchVideoToGetFreeBatteryLife() override { record("WatchVideoToGetFreeBatteryLife", *this); }
 };
+// Registered, since the HUD's scene start schedules calls, and a scheduled call is found in the class table.
+const engine::ClassTable<GamePlayProbe> gamePlayProbeTable("GamePlayProbe", [](auto& t) {
+    t.template inherits<game::GamePlay>();
+});
 struct DogAttackProbe : game::DogAttack {
     void ReversGameAtJial() override { record("ReversGameAtJial", *this); }
 };

@@ -143,9 +143,11 @@ TEST_F(PatrolTest, ASevenPointIntroEndsWithoutTheSecondCameraSwitch) {
     game::Menu_S::level_Selectr = 1;
     std::vector<engine::Camera*> cameras = introCameras();
     auto& walk = walker<Initial_Scene_Script>({0, 0, 0}, 7);
-    walkPast(walk, 6);
-    EXPECT_FALSE(walk.enabled());
+    walkPast(walk, 5);
     EXPECT_TRUE(cameras[1]->enabled());
+    walkPast(walk, 6);
+    // The end runs the skip, which leaves every intro camera off; the third was never switched on.
+    EXPECT_FALSE(walk.enabled());
     EXPECT_FALSE(cameras[2]->enabled());
 }
 

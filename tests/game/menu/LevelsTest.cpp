@@ -53,7 +53,7 @@ TEST_F(LevelsTest, ChapterTwoLocksTheDoorsPlacesThePlayerAndOpensItsObjective) {
     EXPECT_TRUE(object("/Panel15").activeSelf());
     EXPECT_FALSE(object("/Panel14").activeSelf());
     EXPECT_TRUE(object("/DiscOuter").activeSelf());
-    EXPECT_EQ(game::FadeManager::fadeOut, 1);
+    EXPECT_EQ(game::FadeManager::fadeOut, 1) << "raised for a fade manager (this scene has none to take it)";
     EXPECT_FALSE(object("/SkipBtn").activeSelf());
     EXPECT_FALSE(sourceOn(0));
     EXPECT_TRUE(sourceOn(1));
