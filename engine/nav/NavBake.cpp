@@ -77,8 +77,8 @@ std::string checkInput(const NavBakeInput& input) {
             return error;
     for (std::size_t i = 0; i < input.areaVolumes.size(); ++i) {
         const NavBakeInput::Box& volume = input.areaVolumes[i];
-        const std::string name = "area volume " + std::to_string(i) +
-                                 (volume.source.empty() ? "" : " (" + volume.source + ")");
+        const std::string name =
+            "area volume " + std::to_string(i) + (volume.source.empty() ? "" : " (" + volume.source + ")");
         if (std::string error = checkBox(volume, name); !error.empty()) return error;
     }
     if (input.triangles.size() % 3 != 0) return "triangle corners must come in threes";

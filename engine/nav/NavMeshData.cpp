@@ -83,7 +83,7 @@ int NavMeshData::polygonCount() const {
 }
 
 std::vector<std::uint32_t> NavMeshData::polygonsInside(glm::vec3 center, glm::vec3 halfExtents,
-                                                        glm::quat rotation, int area) const {
+                                                       glm::quat rotation, int area) const {
     const dtNavMesh& mesh = *detour_->mesh;
     const glm::mat3 toBox = glm::transpose(glm::mat3_cast(glm::normalize(rotation)));
     const glm::vec3 slack{0.0f, settings_.agentClimb, 0.0f};

@@ -102,7 +102,8 @@ void NavSystem::attach(NavDoorway& doorway) {
     doorway.polygons_.clear();
     if (!mesh_) return;
     const NavBakeInput::Box volume = doorway.volume();
-    doorway.polygons_ = mesh_->polygonsInside(volume.center, volume.halfExtents, volume.rotation, volume.area);
+    doorway.polygons_ =
+        mesh_->polygonsInside(volume.center, volume.halfExtents, volume.rotation, volume.area);
     setPassable(doorway, doorway.isOpen());
 }
 

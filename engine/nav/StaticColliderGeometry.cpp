@@ -23,7 +23,8 @@ bool movedByABody(const GameObject& object) {
 
 bool partOfADoor(const GameObject& object) {
     for (const Transform* at = &object.transform(); at; at = at->parent())
-        if (const NavDoorway* doorway = at->gameObject().getComponent<NavDoorway>(); doorway && doorway->enabled())
+        if (const NavDoorway* doorway = at->gameObject().getComponent<NavDoorway>();
+            doorway && doorway->enabled())
             return true;
     return false;
 }

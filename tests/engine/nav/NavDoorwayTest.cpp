@@ -55,9 +55,10 @@ TEST_F(NavDoorwayTest, TheWayAcrossFollowsTheDoorsClips) {
         NavPathStatus across;
     };
     // The half-open leaf leaves a gap no agent fits through.
-    for (const Swing& s : {Swing{"Open All", NavPathStatus::Complete}, Swing{"Close All", NavPathStatus::Partial},
-                           Swing{"Open All", NavPathStatus::Complete}, Swing{"Close All", NavPathStatus::Partial},
-                           Swing{"Open half Jdoor", NavPathStatus::Partial}}) {
+    for (const Swing& s :
+         {Swing{"Open All", NavPathStatus::Complete}, Swing{"Close All", NavPathStatus::Partial},
+          Swing{"Open All", NavPathStatus::Complete}, Swing{"Close All", NavPathStatus::Partial},
+          Swing{"Open half Jdoor", NavPathStatus::Partial}}) {
         swing(s.clip);
         EXPECT_EQ(door_->isOpen(), s.across == NavPathStatus::Complete) << s.clip;
         EXPECT_EQ(pathAcross(), s.across) << s.clip;
