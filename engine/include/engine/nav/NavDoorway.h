@@ -19,7 +19,8 @@ class Transform;
 // A doorway that agents pass only while its door is open. The box (in this object's space) must span the
 // whole opening and reach from a little below the floor to above it; the bake makes the floor inside it
 // polygons of the "Door" area and leaves out the colliders of this object and everything below it (the
-// leaf, which swings), so the doorway exists in the mesh whatever pose the door had at load.
+// leaf, which swings), so the doorway exists in the mesh whatever pose the door had at load. The frame and
+// the wall around the opening therefore stand outside the door object.
 //
 // With a `hinge`, the doorway follows the door by itself: it is open while the hinge has turned at least
 // `openAngle` degrees from where it stood when the doorway woke, so any clip that swings the leaf (or code
