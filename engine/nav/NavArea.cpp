@@ -6,6 +6,7 @@ int NavArea::fromName(std::string_view name) {
     if (name == "Walkable") return walkable;
     if (name == "Not Walkable") return notWalkable;
     if (name == "Jump") return jump;
+    if (name == "Door") return door;
     return -1;
 }
 

@@ -7,6 +7,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -58,17 +59,27 @@ std::string checkSettings(const NavBakeSettings& s) {
     return {};
 }
 
+std::string checkBox(const NavBakeInput::Box& box, const std::string& name) {
+    if (!isFinite(box.center) || !isFinite(box.halfExtents) || !isFinite(box.rotation))
+        return name + ": position, size and rotation must be finite numbers";
+    if (box.halfExtents.x < 0.0f || box.halfExtents.y < 0.0f || box.halfExtents.z < 0.0f)
+        return name + ": size must not be negative";
+    if (glm::length(box.rotation) < 1e-6f) return name + ": rotation is not a rotation";
+    if (box.area < 0 || box.area >= NavArea::count)
+        return name + ": area " + std::to_string(box.area) + " is not in 0.." +
+               std::to_string(NavArea::count - 1);
+    return {};
+}
+
 std::string checkInput(const NavBakeInput& input) {
-    for (std::size_t i = 0; i < input.boxes.size(); ++i) {
-        const NavBakeInput::Box& box = input.boxes[i];
-        if (!isFinite(box.center) || !isFinite(box.halfExtents) || !isFinite(box.rotation))
-            return nameOf(box, i) + ": position, size and rotation must be finite numbers";
-        if (box.halfExtents.x < 0.0f || box.halfExtents.y < 0.0f || box.halfExtents.z < 0.0f)
-            return nameOf(box, i) + ": size must not be negative";
-        if (glm::length(box.rotation) < 1e-6f) return nameOf(box, i) + ": rotation is not a rotation";
-        if (box.area < 0 || box.area >= NavArea::count)
-            return nameOf(box, i) + ": area " + std::to_string(box.area) + " is not in 0.." +
-                   std::to_string(NavArea::count - 1);
+    for (std::size_t i = 0; i < input.boxes.size(); ++i)
+        if (std::string error = checkBox(input.boxes[i], nameOf(input.boxes[i], i)); !error.empty())
+            return error;
+    for (std::size_t i = 0; i < input.areaVolumes.size(); ++i) {
+        const NavBakeInput::Box& volume = input.areaVolumes[i];
+        const std::string name =
+            "area volume " + std::to_string(i) + (volume.source.empty() ? "" : " (" + volume.source + ")");
+        if (std::string error = checkBox(volume, name); !error.empty()) return error;
     }
     if (input.triangles.size() % 3 != 0) return "triangle corners must come in threes";
     for (std::size_t i = 0; i < input.triangles.size(); ++i)
@@ -90,13 +101,19 @@ struct Bounds {
     }
 };
 
+// The world half size of a box's bounds.
+glm::vec3 reachOf(const NavBakeInput::Box& box) {
+    const glm::mat3 axes = glm::mat3_cast(glm::normalize(box.rotation));
+    glm::vec3 reach{0.0f};
+    for (int i = 0; i < 3; ++i)
+        reach += glm::abs(axes[i]) * box.halfExtents[i];
+    return reach;
+}
+
 Bounds boundsOf(const NavBakeInput& input) {
     Bounds bounds;
     for (const NavBakeInput::Box& box : input.boxes) {
-        const glm::mat3 axes = glm::mat3_cast(glm::normalize(box.rotation));
-        glm::vec3 reach{0.0f};
-        for (int i = 0; i < 3; ++i)
-            reach += glm::abs(axes[i]) * box.halfExtents[i];
+        const glm::vec3 reach = reachOf(box);
         bounds.add(box.center - reach);
         bounds.add(box.center + reach);
     }
@@ -117,6 +134,47 @@ std::vector<unsigned char> triangleAreas(const NavBakeInput& input, float maxSlo
             areas[t] = recastArea(NavArea::walkable);
     }
     return areas;
+}
+
+float cross2(glm::vec3 o, glm::vec3 a, glm::vec3 b) {
+    return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
+}
+
+// The outline of a box seen from above: the convex hull of its corners in the ground plane.
+std::vector<glm::vec3> footprintOf(const NavBakeInput::Box& box) {
+    const glm::mat3 axes = glm::mat3_cast(glm::normalize(box.rotation));
+    std::vector<glm::vec3> corners;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
+        glm::vec3 corner = box.center + axes * (sign * box.halfExtents);
+        corner.y = 0.0f;
+        corners.push_back(corner);
+    }
+    std::sort(corners.begin(), corners.end(),
+              [](glm::vec3 a, glm::vec3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    std::vector<glm::vec3> hull;
+    const auto wrap = [&](auto begin, auto end) {
+        const std::size_t base = hull.size();
+        for (auto it = begin; it != end; ++it) {
+            while (hull.size() >= base + 2 && cross2(hull[hull.size() - 2], hull.back(), *it) <= 0.0f)
+                hull.pop_back();
+            hull.push_back(*it);
+        }
+        hull.pop_back(); // the last point starts the other half
+    };
+    wrap(corners.begin(), corners.end());
+    wrap(corners.rbegin(), corners.rend());
+    return hull;
+}
+
+void markAreaVolumes(rcContext& context, const NavBakeInput& input, rcCompactHeightfield& compact) {
+    for (const NavBakeInput::Box& volume : input.areaVolumes) {
+        const std::vector<glm::vec3> outline = footprintOf(volume);
+        if (outline.size() < 3) continue; // a volume without width covers no floor
+        const float reach = reachOf(volume).y;
+        rcMarkConvexPolyArea(&context, &outline[0].x, int(outline.size()), volume.center.y - reach,
+                             volume.center.y + reach, recastArea(volume.area), compact);
+    }
 }
 
 // Recast's pipeline over one tile covering all the geometry.
@@ -179,8 +237,12 @@ bool bakeTile(const NavBakeInput& input, const NavBakeSettings& s, std::vector<u
     field.reset();
     const int minIsland = int(std::lround(s.minIslandArea / (cs * cs)));
     const int mergeArea = int(std::lround(s.mergeRegionArea / (cs * cs)));
-    if (!rcErodeWalkableArea(&context, walkableRadius, *compact) ||
-        !rcBuildDistanceField(&context, *compact) ||
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) {
+        error = "could not build the walkable regions";
+        return false;
+    }
+    markAreaVolumes(context, input, *compact);
+    if (!rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, minIsland, mergeArea)) {
         error = "could not build the walkable regions";
         return false;

@@ -9,6 +9,16 @@ template <class T> void append(std::vector<unsigned char>& bytes, const T& value
     bytes.insert(bytes.end(), raw, raw + sizeof(T));
 }
 
+void appendBoxes(std::vector<unsigned char>& bytes, const std::vector<NavBakeInput::Box>& boxes) {
+    append(bytes, boxes.size());
+    for (const NavBakeInput::Box& box : boxes) {
+        append(bytes, box.center);
+        append(bytes, box.halfExtents);
+        append(bytes, box.rotation);
+        append(bytes, box.area);
+    }
+}
+
 } // namespace
 
 NavBakeCache& NavBakeCache::instance() {
@@ -20,13 +30,8 @@ std::vector<unsigned char> NavBakeCache::keyOf(const NavBakeInput& input, const 
     std::vector<unsigned char> key;
     key.reserve(sizeof(settings) + input.boxes.size() * 48 + input.triangles.size() * sizeof(glm::vec3));
     append(key, settings);
-    append(key, input.boxes.size());
-    for (const NavBakeInput::Box& box : input.boxes) {
-        append(key, box.center);
-        append(key, box.halfExtents);
-        append(key, box.rotation);
-        append(key, box.area);
-    }
+    appendBoxes(key, input.boxes);
+    appendBoxes(key, input.areaVolumes);
     append(key, input.triangles.size());
     for (const glm::vec3& corner : input.triangles)
         append(key, corner);

@@ -94,6 +94,7 @@ bool NavMeshAgent::planFrom(const NavMeshData& mesh, glm::vec3 target) {
     NavMeshPath planned;
     if (!mesh.calculatePath(place_.position, target, areaMask_, planned)) return false;
     path_ = std::move(planned);
+    plannedDoorways_ = system_->doorwayGeneration();
     nextCorner_ = 1;
     offPath_ = false;
     destination_ = path_.corners.back();
@@ -171,7 +172,9 @@ void NavMeshAgent::advance(float deltaTime, const NavMeshData& mesh, std::uint64
     }
     const bool moved =
         placeGeneration_ != meshGeneration || glm::distance(place_.position, feet()) > kMovedTolerance;
-    if ((moved || offPath_) && (!findPlace(mesh, meshGeneration) || !planFrom(mesh, target_))) {
+    const bool doorwaysChanged = plannedDoorways_ != system_->doorwayGeneration();
+    if ((moved || offPath_ || doorwaysChanged) &&
+        (!findPlace(mesh, meshGeneration) || !planFrom(mesh, target_))) {
         resetPath();
         return;
     }

@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshData.h"
 
+#include "engine/nav/NavArea.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -78,6 +80,39 @@ int NavMeshData::polygonCount() const {
     for (int i = 0; i < mesh.getMaxTiles(); ++i)
         if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) count += tile->header->polyCount;
     return count;
+}
+
+std::vector<std::uint32_t> NavMeshData::polygonsInside(glm::vec3 center, glm::vec3 halfExtents,
+                                                       glm::quat rotation, int area) const {
+    const dtNavMesh& mesh = *detour_->mesh;
+    const glm::mat3 toBox = glm::transpose(glm::mat3_cast(glm::normalize(rotation)));
+    const glm::vec3 slack{0.0f, settings_.agentClimb, 0.0f};
+    std::vector<std::uint32_t> inside;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            if (poly.getArea() != area || poly.vertCount == 0) continue;
+            glm::vec3 middle{0.0f};
+            for (int v = 0; v < poly.vertCount; ++v)
+                middle += toVec(&tile->verts[poly.verts[v] * 3]);
+            middle /= float(poly.vertCount);
+            const glm::vec3 local = glm::abs(toBox * (middle - center));
+            if (glm::all(glm::lessThanEqual(local, halfExtents + slack)))
+                inside.push_back(mesh.getPolyRefBase(tile) | dtPolyRef(i));
+        }
+    }
+    return inside;
+}
+
+void NavMeshData::setPassable(const std::vector<std::uint32_t>& polygons, bool passable) {
+    dtNavMesh& mesh = *detour_->mesh;
+    for (const std::uint32_t polygon : polygons) {
+        unsigned char area = 0;
+        if (dtStatusFailed(mesh.getPolyArea(polygon, &area))) continue;
+        mesh.setPolyFlags(polygon, passable ? static_cast<unsigned short>(NavArea::maskOf(area)) : 0);
+    }
 }
 
 bool NavMeshData::samplePosition(glm::vec3 point, float maxDistance, int areaMask, NavMeshHit& hit) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavBake.h"
+#include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/StaticColliderGeometry.h"
 #include "engine/world/Engine.h"
@@ -20,6 +21,8 @@ void NavSystem::setMesh(std::unique_ptr<NavMeshData> mesh) {
     mesh_ = std::move(mesh);
     meshScene_ = nullptr;
     ++meshGeneration_;
+    for (NavDoorway* doorway : doorways_)
+        attach(*doorway);
 }
 
 NavBakeInput NavSystem::collectGeometry(const Scene& scene) const {
@@ -60,6 +63,8 @@ void NavSystem::sceneUnloading(Scene& scene) {
 }
 
 void NavSystem::afterUpdate(float deltaTime) {
+    for (NavDoorway* doorway : doorways_)
+        doorway->followHinge();
     if (!mesh_) return;
     // Agents run no game code while they move, so the list cannot change under the loop.
     for (NavMeshAgent* agent : agents_)
@@ -74,10 +79,43 @@ void NavSystem::remove(NavMeshAgent& agent) {
     std::erase(agents_, &agent);
 }
 
+void NavSystem::add(NavDoorway& doorway) {
+    if (std::find(doorways_.begin(), doorways_.end(), &doorway) != doorways_.end()) return;
+    doorways_.push_back(&doorway);
+    attach(doorway);
+    ++doorwayGeneration_;
+}
+
+void NavSystem::remove(NavDoorway& doorway) {
+    std::erase(doorways_, &doorway);
+    setPassable(doorway, true);
+    doorway.polygons_.clear();
+    ++doorwayGeneration_;
+}
+
+void NavSystem::doorwayChanged(NavDoorway& doorway) {
+    setPassable(doorway, doorway.isOpen());
+    ++doorwayGeneration_;
+}
+
+void NavSystem::attach(NavDoorway& doorway) {
+    doorway.polygons_.clear();
+    if (!mesh_) return;
+    const NavBakeInput::Box volume = doorway.volume();
+    doorway.polygons_ =
+        mesh_->polygonsInside(volume.center, volume.halfExtents, volume.rotation, volume.area);
+    setPassable(doorway, doorway.isOpen());
+}
+
+void NavSystem::setPassable(NavDoorway& doorway, bool passable) {
+    if (mesh_) mesh_->setPassable(doorway.polygons_, passable);
+}
+
 namespace nav {
 NavSystem& install(Engine& engine, NavBakeSettings settings) {
     NavSystem& system = engine.addSystem(std::make_unique<NavSystem>(settings));
     system.addGeometryCollector(collectStaticColliders);
+    system.addGeometryCollector(collectDoorways);
     return system;
 }
 } // namespace nav

@@ -1,5 +1,6 @@
 #include "engine/nav/StaticColliderGeometry.h"
 
+#include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -20,11 +21,19 @@ bool movedByABody(const GameObject& object) {
     return false;
 }
 
+bool partOfADoor(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (const NavDoorway* doorway = at->gameObject().getComponent<NavDoorway>();
+            doorway && doorway->enabled())
+            return true;
+    return false;
+}
+
 bool isGround(const Collider& collider) {
     const GameObject& object = collider.gameObject();
     return collider.isActiveAndEnabled() && !collider.isTrigger() &&
            !dynamic_cast<const CharacterController*>(&collider) && !object.getComponent<NavMeshAgent>() &&
-           !movedByABody(object);
+           !movedByABody(object) && !partOfADoor(object);
 }
 
 // The local half size of a shape's bounding box, before scale.

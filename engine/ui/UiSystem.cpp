@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/TouchDragField.h"
+#include "engine/ui/UiAppear.h"
 #include "engine/ui/Ui.h"
 #include "ui/UiLayout.h"
 
@@ -90,6 +91,9 @@ void UiSystem::hover(glm::vec2 screenPoint) {
 void UiSystem::afterLateUpdate(float) {
     for (TouchDragField* field : touchFields_)
         field->endFrame();
+    appearingFrame_.assign(appearing_.begin(), appearing_.end());
+    for (UiAppear* appear : appearingFrame_)
+        appear->advance(engine_.time().unscaledDeltaTime());
 }
 
 void UiSystem::sceneUnloading(Scene&) {
@@ -109,6 +113,13 @@ void UiSystem::add(TouchDragField& field) {
 }
 void UiSystem::remove(TouchDragField& field) {
     std::erase(touchFields_, &field);
+}
+
+void UiSystem::add(UiAppear& appear) {
+    addOnce(appearing_, appear);
+}
+void UiSystem::remove(UiAppear& appear) {
+    std::erase(appearing_, &appear);
 }
 
 void UiSystem::release(Held& held) {

@@ -218,7 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "box 0 (/Crate): size"},
         BadInputCase{"an unknown area", withBox(withArea(box({0, 0, 0}, {1, 1, 1}), 40)), "area 40"},
         BadInputCase{"a huge floor", withBox(box({0, 0, 0}, {5000, 0.1f, 5000}, "/Sea")), "too much"},
-        BadInputCase{"a lone corner", NavBakeInput{{}, {glm::vec3(0.0f)}}, "in threes"},
+        BadInputCase{"a doorway of negative size",
+                     [] {
+                         NavBakeInput input = withBox(box({0, -0.1f, 0}, {5, 0.1f, 5}));
+                         input.areaVolumes.push_back(box({0, 1, 0}, {1, 1, -0.5f}, "/Door"));
+                         return input;
+                     }(),
+                     "area volume 0 (/Door): size"},
+        BadInputCase{"a lone corner", NavBakeInput{{}, {glm::vec3(0.0f)}, {}}, "in threes"},
         BadInputCase{"a vertical wall only", withBox(box({0, 1, 0}, {0.1f, 1, 5})),
                      "no surface is walkable"}));
 

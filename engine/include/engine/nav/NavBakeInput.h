@@ -23,6 +23,9 @@ struct NavBakeInput {
 
     std::vector<Box> boxes;
     std::vector<glm::vec3> triangles; // three corners per triangle, walkable where flat enough
+    // Volumes that add no solid: the walkable surface inside each becomes its area, in polygons of their
+    // own (a doorway's floor, so that it can be shut off alone).
+    std::vector<Box> areaVolumes;
 
     bool empty() const { return boxes.empty() && triangles.empty(); }
 };

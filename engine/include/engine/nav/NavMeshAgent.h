@@ -18,7 +18,8 @@ class NavSystem;
 // never pending. Each frame after Update, by game time, the agent speeds up at `acceleration` to `speed`,
 // brakes to stop `stoppingDistance` short of the end of its path, turns toward its motion at
 // `angularSpeed`, and keeps its feet (the object's position less `baseOffset`) on the mesh. Arriving ends
-// the path (`hasPath` false). A disabled agent does nothing and loses its path.
+// the path (`hasPath` false). A doorway opening or closing makes an agent with a path plan it again. A
+// disabled agent does nothing and loses its path.
 class NavMeshAgent final : public Component {
 public:
     float speed() const { return speed_; }
@@ -98,6 +99,7 @@ private:
     NavLocation place_; // where the feet were put last; valid for mesh `placeGeneration_`
     std::uint64_t placeGeneration_ = 0;
     NavMeshPath path_;
+    std::uint64_t plannedDoorways_ = 0; // the doorway generation the path was planned under
     std::size_t nextCorner_ = 1;
     bool offPath_ = false;        // the last step slid off the line between corners
     glm::vec3 target_{0.0f};      // as asked; re-planned toward when the object is moved

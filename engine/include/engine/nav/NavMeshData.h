@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ public:
     NavLocation locate(glm::vec3 point, int areaMask) const;
     // Slides from `from` toward `target` without leaving the mesh; the result is on the surface.
     NavLocation moveAlongSurface(NavLocation from, glm::vec3 target, int areaMask) const;
+
+    // The polygons of `area` whose middle lies inside the box (centre, half size, rotation), with a
+    // climb's height of slack above and below: the mesh surface floats a little off the floor.
+    std::vector<std::uint32_t> polygonsInside(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
+                                              int area) const;
+    // Shuts polygons off for every query, or lets them pass again under their area's mask bit. Ids from
+    // another mesh are ignored.
+    void setPassable(const std::vector<std::uint32_t>& polygons, bool passable);
 
     int polygonCount() const;
     const NavBakeSettings& settings() const { return settings_; }

@@ -13,10 +13,12 @@
 namespace engine {
 
 class Engine;
+class NavDoorway;
 class NavMeshAgent;
 
 // The navigation of one engine: the mesh of the active scene, baked from its static geometry when the
-// scene has loaded, and the live agents, moved along their paths after Update by game time.
+// scene has loaded, its doorways, which shut their polygons off while closed, and the live agents, moved
+// along their paths after Update by game time.
 class NavSystem final : public EngineSystem {
 public:
     // Adds a scene's static geometry to a bake's input.
@@ -46,6 +48,15 @@ public:
     void remove(NavMeshAgent& agent);
     const std::vector<NavMeshAgent*>& agents() const { return agents_; }
 
+    // Called by the doorways as they become live and stop being live; a doorway that is no longer live
+    // blocks nothing.
+    void add(NavDoorway& doorway);
+    void remove(NavDoorway& doorway);
+    // Called by a doorway that opened or closed: its polygons follow at once.
+    void doorwayChanged(NavDoorway& doorway);
+    // Counts doorways opening and closing, so that agents know when to plan again.
+    std::uint64_t doorwayGeneration() const { return doorwayGeneration_; }
+
 private:
     NavBakeSettings settings_;
     std::vector<GeometryCollector> collectors_;
@@ -53,6 +64,12 @@ private:
     const Scene* meshScene_ = nullptr;
     std::uint64_t meshGeneration_ = 0;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavDoorway*> doorways_;
+    std::uint64_t doorwayGeneration_ = 0;
+
+    // Finds the doorway's polygons on the current mesh and gives them its state.
+    void attach(NavDoorway& doorway);
+    void setPassable(NavDoorway& doorway, bool passable);
 };
 
 namespace nav {

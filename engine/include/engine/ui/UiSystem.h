@@ -13,11 +13,13 @@ class Button;
 class Engine;
 class Joystick;
 class TouchDragField;
+class UiAppear;
 
 enum class PointerTarget { None, Button, Joystick, TouchField };
 
 // The per-frame side of the UI: the window size the canvases scale to, the pointers (mouse and fingers, by
-// id) with what each one holds, the hovered button, and the touch-drag fields' frame reset after LateUpdate.
+// id) with what each one holds, the hovered button, and after LateUpdate the touch-drag fields' frame reset
+// and the frame of the elements easing onto the screen.
 class UiSystem final : public EngineSystem {
 public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
@@ -45,6 +47,9 @@ public:
     void remove(TouchDragField& field);
     const std::vector<Joystick*>& joysticks() const { return joysticks_; }
     const std::vector<TouchDragField*>& touchFields() const { return touchFields_; }
+    // The elements easing onto the screen; they add themselves when shown and remove themselves when done.
+    void add(UiAppear& appear);
+    void remove(UiAppear& appear);
 
 private:
     struct Held {
@@ -60,6 +65,8 @@ private:
     Handle<Button> hovered_;
     std::vector<Joystick*> joysticks_;
     std::vector<TouchDragField*> touchFields_;
+    std::vector<UiAppear*> appearing_;
+    std::vector<UiAppear*> appearingFrame_; // the frame's copy: an element that finishes leaves the list
 };
 
 namespace ui {
