@@ -31,8 +31,8 @@ Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, dou
     const double swing = spec.swing * side;
     Json clips = Json::array({hingeClip(kOpenClip, "", 0, swing, 1.2), hingeClip(kCloseClip, "", swing, 0, 1.2)});
     if (spec.halfOpen) {
-        // A gap of about 0.35 m at the latch edge: enough to look through, too narrow to pass.
-        clips.push_back(hingeClip(kHalfOpenClip, "", 0, 21.0 * (swing < 0 ? -1 : 1), 0.8));
+        // A gap of about half a metre at the latch edge: enough to look through, too narrow to pass.
+        clips.push_back(hingeClip(kHalfOpenClip, "", 0, 30.0 * (swing < 0 ? -1 : 1), 0.8));
     }
     animation["clips"] = clips;
     Json& collider = hinge.add("BoxCollider");

@@ -26,7 +26,7 @@ WallSpan span(double from, double to, double floor, double height, std::vector<O
     return s;
 }
 
-Opening doorGap(double at) { return {at, kDoorGap, 2.2, 0}; }
+Opening doorGap(double at) { return {at, kDoorGap, 2.5, 0}; }
 
 // A horizontal slab whose top is at `top`.
 void slab(Object& parent, const std::string& name, double x0, double x1, double z0, double z1, double top,
@@ -59,7 +59,7 @@ void cellar(Object& house) {
     wallAlongZ(c, "Storeroom West Wall", -2, span(-10, 2, kCellar, h, {doorGap(-5)}, palette::stone));
     wallAlongX(c, "Storeroom North Wall", 2, span(-2, 7, kCellar, h, {}, palette::stone));
     wallAlongZ(c, "StairFoot West Wall", 7, span(2, 10, kCellar, h, {}, palette::stone));
-    box(c, "RackPillar", {-11.5, -2.05, -3.8}, {0.3, 3.9, 0.3}, palette::stone);
+    box(c, "RackPillar", {-11.1, -2.05, -3.8}, {0.3, 3.9, 0.3}, palette::stone);
     box(c, "Workbench", {0, -3.6, 1.2}, {1.8, 0.8, 0.8}, palette::wood);
     box(c, "Shelf", {10.7, -3.05, -2}, {0.5, 0.05, 3}, palette::wood);
     lamp(c, "CellA Lamp", {-11.5, -1.0, 5}, 0.35, 6);
@@ -69,21 +69,24 @@ void cellar(Object& house) {
 
 void stairwell(Object& house) {
     Object& s = house.child("Stairwell");
-    // Down from the utility room: a landing, a flight west, a turn, a flight east to the stair foot.
+    // Down from the utility-room door: a flight west, a turn, a flight east to the stair foot, a wall
+    // between the flights.
     Flight upper;
-    upper.start = {8, -2, 9.25};
+    upper.start = {7.9, -2, 8.7};
     upper.stepsCount = 8;
-    upper.run = 0.25;
-    upper.width = 1.5;
+    upper.run = 0.3;
+    upper.width = 2.6;
     upper.direction = 1;
     upper.bottom = kCellar;
     stairs(s, "Upper Flight", upper, palette::wood);
-    box(s, "Turn", {7.5, -3, 7.5}, {1, 2, 5}, palette::wood);
+    box(s, "Turn", {7.45, -3, 7.5}, {0.9, 2, 5}, palette::wood);
     Flight lower = upper;
-    lower.start = {10, kCellar, 6.75};
+    lower.start = {10.3, kCellar, 6.15};
+    lower.width = 1.5;
     lower.direction = -1;
     stairs(s, "Lower Flight", lower, palette::wood);
-    box(s, "Railing", {10, 0.5, 6.75}, {0.06, 1, 3.5}, palette::wood);
+    box(s, "Divider", {9.1, -1.5, 7.15}, {2.4, 5, 0.5}, palette::plaster);
+    box(s, "Railing", {10.3, 0.5, 6.2}, {0.06, 1, 2.4}, palette::wood);
     wallAlongX(s, "South Wall", 5, span(7, 11, kGround, kStorey));
     wallAlongZ(s, "West Wall", 7, span(5, 10, kGround, kStorey));
 }
@@ -91,27 +94,27 @@ void stairwell(Object& house) {
 void groundFloor(Object& house) {
     Object& g = house.child("GroundFloor");
     slab(g, "Floor West", -15, 7, -10, 10, kGround, palette::floorboards);
-    slab(g, "Floor Stairwell South", 7, 10, -10, 5, kGround, palette::floorboards);
-    slab(g, "Floor East", 10, 15, -10, 10, kGround, palette::floorboards);
+    slab(g, "Floor Stairwell South", 7, 10.3, -10, 5, kGround, palette::floorboards);
+    slab(g, "Floor East", 10.3, 15, -10, 10, kGround, palette::floorboards);
     // Outer walls: the front door and the yard door are the only openings.
     wallAlongX(g, "South Wall", -10, span(-15, 15, kGround, kStorey, {doorGap(0)}));
     wallAlongX(g, "North Wall", 10, span(-15, 15, kGround, kStorey, {doorGap(13)}));
     wallAlongZ(g, "West Wall", -15, span(-10, 10, kGround, kStorey));
     wallAlongZ(g, "East Wall", 15, span(-10, 10, kGround, kStorey));
     // Living, dining, hall, kitchen.
-    wallAlongX(g, "Living North Wall", -1, span(-15, -3, kGround, kStorey, {{-9, 2.2, 2.2, 0}}));
+    wallAlongX(g, "Living North Wall", -1, span(-15, -3, kGround, kStorey, {{-9, 2.2, 2.4, 0}}));
     wallAlongZ(g, "Hall West Wall", -3, span(-10, 5, kGround, kStorey, {{-4, 2.0, 2.6, 0}}));
     wallAlongZ(g, "Hall East Wall", 3, span(-10, 5, kGround, kStorey, {{-5, 1.6, 2.4, 0}}));
     wallAlongX(g, "Back Corridor South Wall", 5, span(-15, 7, kGround, kStorey, {doorGap(-9)}));
     wallAlongZ(g, "Kitchen Nook Wall", 11, span(5, 6, kGround, kStorey));
     // Back corridor, Cell B, the switch closets, the back stairs.
-    wallAlongZ(g, "CellB East Wall", -11, span(6, 10, kGround, kStorey, {{8.1, 1.2, 2.2, 0}}));
+    wallAlongZ(g, "CellB East Wall", -11, span(6, 10, kGround, kStorey, {{8.1, 1.2, 2.4, 0}}));
     wallAlongX(g, "CellB South Wall", 6, span(-15, -11, kGround, kStorey));
-    wallAlongX(g, "C1 North Wall", -7.5, span(-15, -12.5, kGround, kStorey, {{-13.6, 0.9, 2.2, 0}}));
+    wallAlongX(g, "C1 North Wall", -7.5, span(-15, -12.5, kGround, kStorey, {{-13.6, 0.9, 2.4, 0}}));
     wallAlongZ(g, "C1 East Wall", -12.5, span(-10, -7.5, kGround, kStorey));
-    wallAlongX(g, "C2 South Wall", 2.5, span(-6, -3.5, kGround, kStorey, {{-4.4, 0.9, 2.2, 0}}));
+    wallAlongX(g, "C2 South Wall", 2.5, span(-6, -3.5, kGround, kStorey, {{-4.4, 0.9, 2.4, 0}}));
     wallAlongZ(g, "C2 West Wall", -6, span(2.5, 5, kGround, kStorey));
-    wallAlongX(g, "C3 South Wall", 7.5, span(-6, -3.5, kGround, kStorey, {{-4.4, 0.9, 2.2, 0}}));
+    wallAlongX(g, "C3 South Wall", 7.5, span(-6, -3.5, kGround, kStorey, {{-4.4, 0.9, 2.4, 0}}));
     wallAlongZ(g, "C3 West Wall", -6, span(7.5, 10, kGround, kStorey));
     wallAlongZ(g, "C3 East Wall", -3.5, span(7.5, 10, kGround, kStorey));
     wallAlongZ(g, "BackStairs West Wall", 1, span(5, 10, kGround, kStorey, {doorGap(7.5)}));
@@ -154,10 +157,10 @@ void upperFloor(Object& house) {
     wallAlongX(u, "North Wall", 10, span(-15, 15, kUpper, kStorey));
     wallAlongZ(u, "West Wall", -15, span(-10, 10, kUpper, kStorey));
     wallAlongZ(u, "East Wall", 15, span(-10, 10, kUpper, kStorey));
-    wallAlongX(u, "Bedrooms North Wall", 1, span(-15, 15, kUpper, kStorey, {{-10, 1.2, 2.2, 0}, {0, 1.0, 2.2, 0}, doorGap(9.5)}));
+    wallAlongX(u, "Bedrooms North Wall", 1, span(-15, 15, kUpper, kStorey, {{-10, 1.2, 2.4, 0}, {0, 1.0, 2.4, 0}, doorGap(9.5)}));
     wallAlongZ(u, "KidsRoom East Wall", -4, span(-10, 1, kUpper, kStorey));
     wallAlongZ(u, "MasterBedroom West Wall", 4, span(-10, 1, kUpper, kStorey));
-    wallAlongX(u, "Landing South Wall", 5, span(-15, 15, kUpper, kStorey, {{0, 1.4, 2.2, 0}}));
+    wallAlongX(u, "Landing South Wall", 5, span(-15, 15, kUpper, kStorey, {{0, 1.4, 2.4, 0}}));
     wallAlongZ(u, "Landing West Wall", -2, span(5, 10, kUpper, kStorey));
     wallAlongZ(u, "Landing East Wall", 7, span(5, 10, kUpper, kStorey));
     box(u, "Desk", {-12, 3.9, -7}, {1.2, 0.8, 0.6}, palette::wood);
@@ -184,13 +187,13 @@ void grounds(Object& g) {
     slab(g, "Side Path", 15, 20, -10, 10, kGround, palette::gravel, 0.3);
     slab(g, "Yard And Lane", -27, 20, 10, 32, kGround, palette::grass, 0.3);
     // The front garden: the street, the west hedge, the tool shed by the first key.
-    fence(g, "Street Fence", true, -26, -20, 20, {{-10, 1.4, 2.2, 0}});
+    fence(g, "Street Fence", true, -26, -20, 20, {{-10, 1.4, 2.4, 0}});
     fence(g, "West Hedge", false, -20, -26, -10);
     fence(g, "West Hedge North", true, -10, -20, -15);
     fence(g, "Side Path Fence", false, 19, -26, 32);
     box(g, "Shed", {15.5, 1.2, -22.5}, {3, 2.4, 2.4}, palette::wood);
     box(g, "Garden Bench", {-10, 0.25, -14}, {1.6, 0.5, 0.5}, palette::wood);
-    box(g, "Porch", {0, 0.1, -11}, {3, 0.2, 2}, palette::stone);
+    box(g, "Porch", {0, 0.025, -11}, {3, 0.05, 2}, palette::stone);
     // The dog yard, fenced all round; the back gate in its north fence.
     fence(g, "Yard East Fence", false, 15, 10, 26);
     fence(g, "Yard West Fence", false, -15, 10, 16);
@@ -203,7 +206,7 @@ void grounds(Object& g) {
     wallAlongZ(annex, "East Wall", -8, span(16, 24, kGround, 3, {doorGap(20)}));
     wallAlongX(annex, "South Wall", 16, span(-15, -8, kGround, 3));
     wallAlongX(annex, "North Wall", 24, span(-15, -8, kGround, 3));
-    wallAlongZ(annex, "West Wall", -15, span(16, 24, kGround, 3, {{20, 1.2, 2.2, 0}}));
+    wallAlongZ(annex, "West Wall", -15, span(16, 24, kGround, 3, {{20, 1.2, 2.4, 0}}));
     slab(annex, "Roof", -15, -8, 16, 24, 3.1, palette::ceiling);
     box(annex, "Cot", {-13, 0.4, 22}, {1.2, 0.8, 0.8}, palette::wood);
     lamp(annex, "Annex Lamp", {-11.5, 2.7, 20}, 0.3, 6);

@@ -85,8 +85,8 @@ Object& prompt(Object& playScreen, const std::string& name, const std::string& w
 }
 
 void playScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
+    // Shown from the start until the intro's skip is wired to show it.
     Object& play = element(canvasRoot, "PlayScreen", stretch());
-    play.inactive();
     hud.playScreen = &play;
 
     Object& base = image(play, "JoystickBase", anchored(0, 0, 220, 220, 170, 170), {1, 1, 1, 0.12});
@@ -120,7 +120,6 @@ void playScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
                                                 Json::array({0, 0}), Json::array({0, 0})},
                           {1, 1, 1, 0});
     touch.add("TouchDragField");
-    touch.inactive();
     hud.touch = &touch;
 
     Object& disc = button(canvasRoot, "discOuter", anchored(0, 1, 120, 120, 90, -90), {0.15, 0.12, 0.1, 0.8},
