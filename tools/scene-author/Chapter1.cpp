@@ -14,7 +14,8 @@ void intro(Object& root, Devices& devices) {
     rig.component("Rigidbody")["isKinematic"] = true;
     const Color colors[] = {{0.3, 0.1, 0.1, 1}, {0.1, 0.1, 0.3, 1}, {0.1, 0.25, 0.1, 1}};
     for (int i = 0; i < 3; ++i)
-        devices.objects[21 + i] = &figure(rig, "IntroFigure" + std::to_string(i + 1), {0, 0, 0}, 0, colors[i]).inactive();
+        devices.objects[21 + i] =
+            &figure(rig, "IntroFigure" + std::to_string(i + 1), {0, 0, 0}, 0, colors[i]).inactive();
     Object& cams = root.child("IntroCameras");
     cinematicCamera(cams, "IntroCam0", {-19, 3, -26}, {10, 20, 0});
     cinematicCamera(cams, "IntroCam1", {-19, 3, -10}, {10, 150, 0});
@@ -29,8 +30,8 @@ Object& runners(Object& root, Devices& devices) {
     devices.objects[13] = &figure(hall, "Runner1", {-3.5, 0, -4}, 180, {0.25, 0.05, 0.05, 1});
     devices.objects[16] = &figure(hall, "Runner2", {0, 0, 2}, 180, {0.05, 0.05, 0.2, 1}).inactive();
     devices.objects[17] = &figure(hall, "Runner3", {3.5, 0, -5}, 180, {0.05, 0.2, 0.05, 1});
-    hall.add("Chase_n_Punch_Script")["enemyRunners"] =
-        Json::array({dummy.id(), devices.objects[13]->id(), devices.objects[16]->id(), devices.objects[17]->id()});
+    hall.add("Chase_n_Punch_Script")["enemyRunners"] = Json::array(
+        {dummy.id(), devices.objects[13]->id(), devices.objects[16]->id(), devices.objects[17]->id()});
     return hall;
 }
 
@@ -67,7 +68,8 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
 
     // The storeroom: four crates, the key that the fourth drops, the clue, and props.
     Object& store = root.child("Storeroom");
-    for (int i = 0; i < 4; ++i) breakable(store, "Crate" + std::to_string(i + 1), {1.0 + 2 * i, -4, -8.5});
+    for (int i = 0; i < 4; ++i)
+        breakable(store, "Crate" + std::to_string(i + 1), {1.0 + 2 * i, -4, -8.5});
     Object& hidden = key(store, "HiddenKey", {4, -3.9, -6.5}, false);
     devices.objects[7] = &hidden;
     Object& clue = shape(store, "ClueMark", "quad", {4, -2.5, -9.88}, {1.6, 0.5, 1}, {0.2, 0.9, 0.4, 1});
@@ -92,7 +94,8 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     // The jail room: three buttons on the west wall and the lock beside the jail-room door.
     Object& jail = root.child("JailRoom");
     for (int i = 0; i < 3; ++i)
-        jailButton(jail, "JB" + std::to_string(i + 1), "JailGlowBtns" + std::to_string(i + 1), {-14.85, -2.8, -8.0 + 2 * i}, 90);
+        jailButton(jail, "JB" + std::to_string(i + 1), "JailGlowBtns" + std::to_string(i + 1),
+                   {-14.85, -2.8, -8.0 + 2 * i}, 90);
     c.jailLock = &lock(jail, "JailLock", {-2.15, -2.7, -4.2}, -90);
     volume(jail, "SG1", {-11.5, -2.5, -0.8}, {2, 3, 1});
 
@@ -100,13 +103,14 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     Object& utility = root.child("Utility");
     for (int i = 0; i < 3; ++i) {
         Object& holder = utility.child("DS" + std::to_string(i + 1));
-        c.dogSwitches.push_back(&glowSwitch(holder, "Glow Switch Dog", {14.86, 1.3, 7.0 + i}, 90));
+        glowSwitch(holder, "Glow Switch Dog", {14.86, 1.3, 7.0 + i}, 90);
     }
 
     c.firstKey = &k1;
     c.hintObjects = {&k1, &k2, &k3, &hidden, &k5};
     for (int t = 0; t < 3; ++t)
-        for (int k = 0; k < 4; ++k) c.hintObjects.push_back(copyKeys[t * 4 + k]);
+        for (int k = 0; k < 4; ++k)
+            c.hintObjects.push_back(copyKeys[t * 4 + k]);
 
     // The yard door's padlock belongs to both chapters' door; it lives with the door.
     c.yardPadlock = &lock(*house.doors[5], "YardPadlock", {0.85, 1.05, -0.08}, 0);

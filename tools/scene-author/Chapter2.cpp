@@ -30,7 +30,8 @@ Object& jailLeaf(Object& parent, const std::string& name, bool active) {
     rb["mass"] = 40;
     rb["constraints"] = "FreezeAll";
     for (int i = 0; i < 5; ++i)
-        shape(leaf, "Bar " + std::to_string(i + 1), "box", {0, 0, -0.48 + 0.24 * i}, {0.04, 2.2, 0.04}, palette::steel);
+        shape(leaf, "Bar " + std::to_string(i + 1), "box", {0, 0, -0.48 + 0.24 * i}, {0.04, 2.2, 0.04},
+              palette::steel);
     shape(leaf, "Rail", "box", {0, 0.6, 0}, {0.05, 0.06, 1.2}, palette::steel);
     return leaf;
 }
@@ -69,13 +70,15 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     for (int t = 0; t < 3; ++t) {
         const double y = 1.0 + 0.45 * t;
         rows[t] = glowSwitchRow(c3, "J" + std::to_string(t + 1), {-5.86, y, 8.2}, {0, 0, 0.5}, 90, false);
-        c.indicatorSets[t] = indicatorSet(c3, "IND" + std::to_string(t + 1) + "_Board", {-5.88, y + 0.2, 8.7}, 90, false);
+        c.indicatorSets[t] =
+            indicatorSet(c3, "IND" + std::to_string(t + 1) + "_Board", {-5.88, y + 0.2, 8.7}, 90, false);
     }
 
     // The back corridor: KA on its hook, the key boxes, Cell B with its leaves, keys and bucket.
     Object& corridor = root.child("BackCorridor");
     Object& ka = key(corridor, "KA", {-2, 1.3, 5.15});
-    std::array<std::pair<Object*, Object*>, 3> boxes = {keyBox(corridor, 1, -1), keyBox(corridor, 2, -0.2), keyBox(corridor, 3, 0.6)};
+    std::array<std::pair<Object*, Object*>, 3> boxes = {keyBox(corridor, 1, -1), keyBox(corridor, 2, -0.2),
+                                                        keyBox(corridor, 3, 0.6)};
     Object& cellB = root.child("CellB");
     c.jailReplacer = &cellB.child("JailPoint2").at({-13, 0, 8});
     Object& leaf0 = jailLeaf(cellB, "CellB_Door0", true);
@@ -94,7 +97,8 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     Object& kb3 = key(upstairs, "KB3", {-5, 4.8, -2}, false);
     std::vector<Object*> golden;
     const Vec3 goldenAt[] = {{6, 4.45, -9.4}, {5, 4.5, -3}, {9, 4.15, -6}, {14.5, 5.75, -2}};
-    for (int i = 0; i < 4; ++i) golden.push_back(&goldenKey(upstairs.child("GK" + std::to_string(i)), goldenAt[i], i == 0));
+    for (int i = 0; i < 4; ++i)
+        golden.push_back(&goldenKey(upstairs.child("GK" + std::to_string(i)), goldenAt[i], i == 0));
     hittable(upstairs, "Stool", {8, 3.75, -2}, {0.4, 0.5, 0.4}, palette::wood);
     hittable(upstairs, "Bucket", {11, 3.7, -5}, {0.35, 0.4, 0.35}, palette::steel);
 
@@ -104,10 +108,13 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     Object& sleeperDummy = sleepers.child("SleeperDummy").inactive();
     std::vector<Object*> sleeping = {&sleeperDummy};
     for (int i = 1; i <= 3; ++i)
-        sleeping.push_back(&figure(sleepers, "Sleeper" + std::to_string(i), {13, 3.5, -8.5}, -45, {0.2, 0.05, 0.05, 1}).inactive());
+        sleeping.push_back(
+            &figure(sleepers, "Sleeper" + std::to_string(i), {13, 3.5, -8.5}, -45, {0.2, 0.05, 0.05, 1})
+                 .inactive());
     Json& silence = room.add("EnmyRoomSilence");
     Json ids = Json::array();
-    for (Object* s : sleeping) ids.push_back(s->id());
+    for (Object* s : sleeping)
+        ids.push_back(s->id());
     silence["enmySnorings"] = ids;
     silence["jail2Door"] = leaf0.id();
 
@@ -120,21 +127,26 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     // The Hunter walks in at the start and hunts the front half of the ground floor.
     c.hunter = &hunter(root, "Hunter", {0, 0, -28}, false);
 
-    c.replaceSets[0] = {boxes[0].first, &jk1, rows[0][0], rows[0][1], rows[0][2], c.indicatorSets[0][0], &kb1};
-    c.replaceSets[1] = {&jd2, &jk2, boxes[1].first, rows[1][0], rows[1][1], rows[1][2], c.indicatorSets[1][0], &kb2};
-    c.replaceSets[2] = {&jd3, &jk3, rows[2][0], boxes[2].first, rows[2][1], rows[2][2], c.indicatorSets[2][0], &kb3};
+    c.replaceSets[0] = {boxes[0].first,        &jk1, rows[0][0], rows[0][1], rows[0][2],
+                        c.indicatorSets[0][0], &kb1};
+    c.replaceSets[1] = {&jd2,       &jk2,       boxes[1].first,        rows[1][0],
+                        rows[1][1], rows[1][2], c.indicatorSets[1][0], &kb2};
+    c.replaceSets[2] = {&jd3, &jk3, rows[2][0], boxes[2].first, rows[2][1], rows[2][2], c.indicatorSets[2][0],
+                        &kb3};
     Json& attack = c.hunter->add("DogAttack");
     attack["enabled"] = false;
     for (int t = 0; t < 3; ++t) {
         Json set = Json::array();
-        for (Object* o : c.replaceSets[t]) set.push_back(o->id());
+        for (Object* o : c.replaceSets[t])
+            set.push_back(o->id());
         attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = set;
     }
     attack["tryScreenGui"] = tryScreen;
 
-    c.hintObjects = {t1[0], t2[0], &ka, &kb, golden[0], house.doors[13], &jk1, rows[0][0], rows[0][1], rows[0][2],
-                     boxes[0].first, &kb1, &jk2, rows[1][0], rows[1][1], rows[1][2], boxes[1].first, &kb2,
-                     &jk3, rows[2][0], rows[2][1], rows[2][2], boxes[2].first, &kb3};
+    c.hintObjects = {t1[0], t2[0],      &ka,        &kb,        golden[0],      house.doors[13],
+                     &jk1,  rows[0][0], rows[0][1], rows[0][2], boxes[0].first, &kb1,
+                     &jk2,  rows[1][0], rows[1][1], rows[1][2], boxes[1].first, &kb2,
+                     &jk3,  rows[2][0], rows[2][1], rows[2][2], boxes[2].first, &kb3};
     return c;
 }
 

@@ -12,7 +12,6 @@ namespace scene_author {
 struct Chapter1 {
     Object* root = nullptr;
     std::vector<Object*> hintObjects; // indices 0..16
-    std::vector<Object*> dogSwitches;
     Object* jailLock = nullptr;
     Object* yardPadlock = nullptr;
     Object* jailReplacer = nullptr;
@@ -22,8 +21,8 @@ struct Chapter1 {
 // The same for chapter 2 (everything under Ch2Root).
 struct Chapter2 {
     Object* root = nullptr;
-    std::vector<Object*> hintObjects; // indices 17..40
-    std::array<std::vector<Object*>, 3> replaceSets; // DogAttack.replaceFindObjsChap2_1..3
+    std::vector<Object*> hintObjects;                  // indices 17..40
+    std::array<std::vector<Object*>, 3> replaceSets;   // DogAttack.replaceFindObjsChap2_1..3
     std::array<std::vector<Object*>, 3> indicatorSets; // glowSwichTry1..3
     Object* start = nullptr;
     Object* jailReplacer = nullptr;

@@ -17,7 +17,8 @@ namespace {
 
 Json rotationTrack(const std::string& path, std::vector<std::pair<double, Vec3>> keys) {
     Json k = Json::array();
-    for (const auto& [time, value] : keys) k.push_back(Json::array({num(time), vec(value)}));
+    for (const auto& [time, value] : keys)
+        k.push_back(Json::array({num(time), vec(value)}));
     return Json{{"path", path}, {"property", "localRotation"}, {"keys", k}};
 }
 
@@ -33,12 +34,19 @@ Object& figure(Object& parent, const std::string& name, Vec3 at, double yaw, Col
     animation["playAutomatically"] = false;
     animation["clips"] = Json::array({
         clip("Laughing", 1.2, "loop",
-             Json::array({rotationTrack("Body", {{0, {0, 0, 0}}, {0.3, {-12, 0, 0}}, {0.6, {0, 0, 0}}, {0.9, {-12, 0, 0}}, {1.2, {0, 0, 0}}})})),
-        clip("Idle", 3, "loop", Json::array({rotationTrack("Body/Head", {{0, {0, -10, 0}}, {1.5, {0, 10, 0}}, {3, {0, -10, 0}}})})),
+             Json::array({rotationTrack("Body", {{0, {0, 0, 0}},
+                                                 {0.3, {-12, 0, 0}},
+                                                 {0.6, {0, 0, 0}},
+                                                 {0.9, {-12, 0, 0}},
+                                                 {1.2, {0, 0, 0}}})})),
+        clip("Idle", 3, "loop",
+             Json::array(
+                 {rotationTrack("Body/Head", {{0, {0, -10, 0}}, {1.5, {0, 10, 0}}, {3, {0, -10, 0}}})})),
     });
     Object& body = o.child("Body");
     shape(body, "Torso", "capsule", {0, 0.95, 0}, {0.45, 0.65, 0.3}, color);
-    shape(body.child("Head").at({0, 1.65, 0}), "Skull", "sphere", {0, 0, 0}, {0.26, 0.3, 0.26}, palette::skin);
+    shape(body.child("Head").at({0, 1.65, 0}), "Skull", "sphere", {0, 0, 0}, {0.26, 0.3, 0.26},
+          palette::skin);
     return o;
 }
 
@@ -71,7 +79,8 @@ void buildSharedDevices(SceneBuilder& scene, Devices& devices) {
                                      {"keys", Json::array({Json::array({0, vec({0, 1.6, -11.5})}),
                                                            Json::array({2, vec({0, 0.3, -11.5})})})}}})}}});
     devices.objects[3] = &fall;
-    for (std::size_t i : {4u, 11u, 15u, 18u, 19u, 20u}) placeholder(i);
+    for (std::size_t i : {4u, 11u, 15u, 18u, 19u, 20u})
+        placeholder(i);
     devices.objects[10] = &cinematicCamera(root, "BabyCam", {-7, 1.7, 20}, {0, -90, 0});
 
     Object& music = scene.root("Music");

@@ -5,11 +5,13 @@
 namespace scene_author {
 
 Json hingeClip(const std::string& name, const std::string& path, double from, double to, double seconds) {
-    Json keys = Json::array({Json::array({0, vec({0, from, 0})}), Json::array({num(seconds), vec({0, to, 0})})});
-    return Json{{"name", name},
-                {"length", num(seconds)},
-                {"wrap", "once"},
-                {"tracks", Json::array({Json{{"path", path}, {"property", "localRotation"}, {"keys", keys}}})}};
+    Json keys =
+        Json::array({Json::array({0, vec({0, from, 0})}), Json::array({num(seconds), vec({0, to, 0})})});
+    return Json{
+        {"name", name},
+        {"length", num(seconds)},
+        {"wrap", "once"},
+        {"tracks", Json::array({Json{{"path", path}, {"property", "localRotation"}, {"keys", keys}}})}};
 }
 
 namespace {
@@ -24,12 +26,14 @@ void frame(Object& doorway, const DoorSpec& spec, double opening) {
 }
 
 // The hinge at the leaf's left edge; the leaf extends along local +x (or -x for a right-hand leaf).
-Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, double hingeX, int side, double width) {
+Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, double hingeX, int side,
+             double width) {
     Object& hinge = doorway.child(name).tagged(spec.tag).at({hingeX, 0, 0});
     Json& animation = hinge.add("Animation");
     animation["playAutomatically"] = false;
     const double swing = spec.swing * side;
-    Json clips = Json::array({hingeClip(kOpenClip, "", 0, swing, 1.2), hingeClip(kCloseClip, "", swing, 0, 1.2)});
+    Json clips =
+        Json::array({hingeClip(kOpenClip, "", 0, swing, 1.2), hingeClip(kCloseClip, "", swing, 0, 1.2)});
     if (spec.halfOpen) {
         // A gap of about half a metre at the latch edge: enough to look through, too narrow to pass.
         clips.push_back(hingeClip(kHalfOpenClip, "", 0, 30.0 * (swing < 0 ? -1 : 1), 0.8));
@@ -38,7 +42,8 @@ Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, dou
     Json& collider = hinge.add("BoxCollider");
     collider["center"] = vec({side * width / 2.0, spec.height / 2.0, 0});
     collider["size"] = vec({width, spec.height, 0.06});
-    shape(hinge, "Leaf", "box", {side * width / 2.0, spec.height / 2.0, 0}, {width, spec.height, 0.05}, spec.color);
+    shape(hinge, "Leaf", "box", {side * width / 2.0, spec.height / 2.0, 0}, {width, spec.height, 0.05},
+          spec.color);
     shape(hinge, "Handle", "box", {side * (width - 0.1), 1.0, 0.05}, {0.04, 0.12, 0.05}, palette::brass);
     return hinge;
 }

@@ -12,10 +12,10 @@ inline constexpr const char* kHalfOpenClip = "Open half Jdoor";
 struct DoorSpec {
     std::string name;
     std::string tag = "Untagged";
-    Vec3 position;      // the doorway's centre on its floor
-    double yaw = 0.0;   // 0: the wall runs along x; 90: along z
-    double width = 1.0; // of the leaf
-    double height = 2.4; // a walker and its step-up fit under the lintel
+    Vec3 position;        // the doorway's centre on its floor
+    double yaw = 0.0;     // 0: the wall runs along x; 90: along z
+    double width = 1.0;   // of the leaf
+    double height = 2.4;  // a walker and its step-up fit under the lintel
     double swing = -95.0; // hinge angle when open; negative swings the leaf toward the doorway's +z
     bool halfOpen = false;
     Color color{0.25, 0.16, 0.09, 1.0};

@@ -4,7 +4,8 @@
 
 namespace scene_author {
 
-Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size, Color color) {
+Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size,
+              Color color) {
     Object& o = parent.child(name).at(center).scaled(size);
     Json& renderer = o.add("MeshRenderer");
     renderer["mesh"] = mesh;
@@ -35,7 +36,8 @@ struct Piece {
 
 std::vector<Piece> pieces(const WallSpan& span) {
     std::vector<Opening> openings = span.openings;
-    std::sort(openings.begin(), openings.end(), [](const Opening& a, const Opening& b) { return a.at < b.at; });
+    std::sort(openings.begin(), openings.end(),
+              [](const Opening& a, const Opening& b) { return a.at < b.at; });
     std::vector<Piece> out;
     const double top = span.floor + span.height;
     double cursor = std::min(span.from, span.to);
@@ -80,7 +82,8 @@ void stairs(Object& parent, const std::string& name, const Flight& f, Color colo
         const double along = f.run * (i + 0.5) * f.direction;
         const Vec3 center = f.alongX ? Vec3{f.start.x + along, (tread + f.bottom) / 2.0, f.start.z}
                                      : Vec3{f.start.x, (tread + f.bottom) / 2.0, f.start.z + along};
-        const Vec3 size = f.alongX ? Vec3{f.run, tread - f.bottom, f.width} : Vec3{f.width, tread - f.bottom, f.run};
+        const Vec3 size =
+            f.alongX ? Vec3{f.run, tread - f.bottom, f.width} : Vec3{f.width, tread - f.bottom, f.run};
         box(group, "Step " + std::to_string(i + 1), center, size, color);
     }
 }

@@ -24,9 +24,11 @@ inline constexpr Color dark{0.04, 0.04, 0.04, 1.0};
 } // namespace palette
 
 // A solid, rendered box: the object is scaled to `size` and carries a unit box collider.
-Object& box(Object& parent, const std::string& name, Vec3 center, Vec3 size, Color color, bool collider = true);
+Object& box(Object& parent, const std::string& name, Vec3 center, Vec3 size, Color color,
+            bool collider = true);
 // A rendered shape without a collider (decor, figures).
-Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size, Color color);
+Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size,
+              Color color);
 // An invisible trigger volume on the IgnoreRaycast layer, so the look ray passes through it.
 Object& volume(Object& parent, const std::string& name, Vec3 center, Vec3 size);
 

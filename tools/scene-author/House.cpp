@@ -26,12 +26,15 @@ WallSpan span(double from, double to, double floor, double height, std::vector<O
     return s;
 }
 
-Opening doorGap(double at) { return {at, kDoorGap, 2.5, 0}; }
+Opening doorGap(double at) {
+    return {at, kDoorGap, 2.5, 0};
+}
 
 // A horizontal slab whose top is at `top`.
 void slab(Object& parent, const std::string& name, double x0, double x1, double z0, double z1, double top,
           Color color, double thickness = 0.1) {
-    box(parent, name, {(x0 + x1) / 2.0, top - thickness / 2.0, (z0 + z1) / 2.0}, {x1 - x0, thickness, z1 - z0}, color);
+    box(parent, name, {(x0 + x1) / 2.0, top - thickness / 2.0, (z0 + z1) / 2.0},
+        {x1 - x0, thickness, z1 - z0}, color);
 }
 
 void lamp(Object& parent, const std::string& name, Vec3 at, double intensity = 0.6, double range = 7.0) {
@@ -157,7 +160,8 @@ void upperFloor(Object& house) {
     wallAlongX(u, "North Wall", 10, span(-15, 15, kUpper, kStorey));
     wallAlongZ(u, "West Wall", -15, span(-10, 10, kUpper, kStorey));
     wallAlongZ(u, "East Wall", 15, span(-10, 10, kUpper, kStorey));
-    wallAlongX(u, "Bedrooms North Wall", 1, span(-15, 15, kUpper, kStorey, {{-10, 1.2, 2.4, 0}, {0, 1.0, 2.4, 0}, doorGap(9.5)}));
+    wallAlongX(u, "Bedrooms North Wall", 1,
+               span(-15, 15, kUpper, kStorey, {{-10, 1.2, 2.4, 0}, {0, 1.0, 2.4, 0}, doorGap(9.5)}));
     wallAlongZ(u, "KidsRoom East Wall", -4, span(-10, 1, kUpper, kStorey));
     wallAlongZ(u, "MasterBedroom West Wall", 4, span(-10, 1, kUpper, kStorey));
     wallAlongX(u, "Landing South Wall", 5, span(-15, 15, kUpper, kStorey, {{0, 1.4, 2.4, 0}}));
@@ -177,8 +181,10 @@ void fence(Object& parent, const std::string& name, bool alongX, double line, do
            std::vector<Opening> openings = {}) {
     WallSpan s = span(from, to, kGround, 2.2, std::move(openings), palette::fence);
     s.thickness = 0.1;
-    if (alongX) wallAlongX(parent, name, line, s);
-    else wallAlongZ(parent, name, line, s);
+    if (alongX)
+        wallAlongX(parent, name, line, s);
+    else
+        wallAlongZ(parent, name, line, s);
 }
 
 void grounds(Object& g) {
@@ -257,10 +263,12 @@ void doors(House& h, Object& house, Object& grounds) {
     Object& lockBox = d.child("CellB_LockBox").at({-11, 1.1, 7.3});
     Json& animation = lockBox.add("Animation");
     animation["playAutomatically"] = false;
-    animation["clips"] = Json::array({hingeClip(kOpenClip, "Lid", 0, -80, 0.6), hingeClip(kCloseClip, "Lid", -80, 0, 0.6)});
+    animation["clips"] =
+        Json::array({hingeClip(kOpenClip, "Lid", 0, -80, 0.6), hingeClip(kCloseClip, "Lid", -80, 0, 0.6)});
     lockBox.add("BoxCollider")["size"] = vec({0.2, 0.3, 0.15});
     shape(lockBox, "Box", "box", {0, 0, 0}, {0.2, 0.3, 0.15}, palette::steel);
-    shape(lockBox.child("Lid").at({0.1, 0, 0.08}), "Plate", "box", {-0.1, 0, 0}, {0.2, 0.3, 0.02}, palette::brass);
+    shape(lockBox.child("Lid").at({0.1, 0, 0.08}), "Plate", "box", {-0.1, 0, 0}, {0.2, 0.3, 0.02},
+          palette::brass);
     h.doors[12] = &lockBox;
     h.doors[13] = &door(grounds, spec("AnnexDoor", "Untagged", {-8, kGround, 20}, 90));
 }

@@ -12,7 +12,10 @@ struct Rect {
     Json position = Json::array({0, 0});
 };
 
-Rect stretch() { return {Json::array({0, 0}), Json::array({1, 1}), Json::array({0.5, 0.5}), Json::array({0, 0}), Json::array({0, 0})}; }
+Rect stretch() {
+    return {Json::array({0, 0}), Json::array({1, 1}), Json::array({0.5, 0.5}), Json::array({0, 0}),
+            Json::array({0, 0})};
+}
 
 Rect anchored(double ax, double ay, double w, double h, double x, double y) {
     return {Json::array({num(ax), num(ay)}), Json::array({num(ax), num(ay)}), Json::array({0.5, 0.5}),
@@ -30,7 +33,8 @@ Object& element(Object& parent, const std::string& name, const Rect& r) {
     return o;
 }
 
-Object& image(Object& parent, const std::string& name, const Rect& r, Color color, bool raycastTarget = true) {
+Object& image(Object& parent, const std::string& name, const Rect& r, Color color,
+              bool raycastTarget = true) {
     Object& o = element(parent, name, r);
     Json& img = o.add("Image");
     img["color"] = rgba(color);
@@ -49,7 +53,9 @@ Object& label(Object& parent, const std::string& text, int fontSize, const Rect&
     return o;
 }
 
-Json call(int target, const std::string& method) { return Json{{"target", target}, {"method", method}}; }
+Json call(int target, const std::string& method) {
+    return Json{{"target", target}, {"method", method}};
+}
 
 template <class A> Json call(int target, const std::string& method, A argument) {
     return Json{{"target", target}, {"method", method}, {"argument", argument}};
@@ -77,7 +83,8 @@ Object& canvas(SceneBuilder& scene, const std::string& name, int sortingOrder) {
 
 // A hand prompt: hidden until the look ray finds its tag; the hand icon above a word saying what it does.
 Object& prompt(Object& playScreen, const std::string& name, const std::string& word, double y, Json onClick) {
-    Object& o = button(playScreen, name, anchored(0.5, 0.5, 150, 150, 230, y), {0.1, 0.1, 0.1, 0.55}, std::move(onClick));
+    Object& o = button(playScreen, name, anchored(0.5, 0.5, 150, 150, 230, y), {0.1, 0.1, 0.1, 0.55},
+                       std::move(onClick));
     o.inactive();
     image(o, "Hand", anchored(0.5, 0.5, 72, 84, 0, 18), {0.93, 0.85, 0.7, 0.95}, false);
     label(o, word, 22, anchored(0.5, 0, 150, 40, 0, 24));
@@ -96,18 +103,27 @@ void playScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     hud.joystickKnob = &knob;
 
     const int c = targets.controller;
-    hud.handgui = &prompt(play, "handgui", "TAKE", 0, Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 0)}));
-    hud.doorgui = &prompt(play, "doorgui", "OPEN", 0, Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 1)}));
-    hud.handguiDumy = &prompt(play, "handguiDumy", "TAKE", 0, Json::array({call(c, "RayCastingObjects.HandGuiDummy")}));
-    hud.hand4Others = &prompt(play, "hand4Others", "HIT", 0, Json::array({call(c, "RayCastingObjects.OnClickHittingOthers")}));
-    hud.hand2Distruct = &prompt(play, "hand2Distruct", "BREAK", 0, Json::array({call(c, "RayCastingObjects.OnClickDistructibles")}));
-    hud.hand2pikdrop = &prompt(play, "hand2pikdrop", "PICK UP", 0, Json::array({call(c, "RayCastingObjects.OnclickPicknDrops")}));
-    hud.glowHand = &prompt(play, "glowHand", "PRESS", 0, Json::array({call(c, "RayCastingObjects.OnclickGlowBtns")}));
+    hud.handgui = &prompt(play, "handgui", "TAKE", 0,
+                          Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 0)}));
+    hud.doorgui = &prompt(play, "doorgui", "OPEN", 0,
+                          Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 1)}));
+    hud.handguiDumy =
+        &prompt(play, "handguiDumy", "TAKE", 0, Json::array({call(c, "RayCastingObjects.HandGuiDummy")}));
+    hud.hand4Others = &prompt(play, "hand4Others", "HIT", 0,
+                              Json::array({call(c, "RayCastingObjects.OnClickHittingOthers")}));
+    hud.hand2Distruct = &prompt(play, "hand2Distruct", "BREAK", 0,
+                                Json::array({call(c, "RayCastingObjects.OnClickDistructibles")}));
+    hud.hand2pikdrop = &prompt(play, "hand2pikdrop", "PICK UP", 0,
+                               Json::array({call(c, "RayCastingObjects.OnclickPicknDrops")}));
+    hud.glowHand =
+        &prompt(play, "glowHand", "PRESS", 0, Json::array({call(c, "RayCastingObjects.OnclickGlowBtns")}));
     // The jail buttons' handler is bound once its class takes calls by name.
     for (int i = 0; i < 3; ++i)
-        hud.jailGlowHands[i] = &prompt(play, "jailGlowHand" + std::to_string(i + 1), "PRESS", 0, Json::array());
+        hud.jailGlowHands[i] =
+            &prompt(play, "jailGlowHand" + std::to_string(i + 1), "PRESS", 0, Json::array());
 
-    hud.hintBtn = &button(play, "HintBtn", anchored(1, 1, 110, 110, -80, -200), {0.2, 0.17, 0.1, 0.7}, Json::array());
+    hud.hintBtn =
+        &button(play, "HintBtn", anchored(1, 1, 110, 110, -80, -200), {0.2, 0.17, 0.1, 0.7}, Json::array());
     label(*hud.hintBtn, "?", 48);
     hud.meter = &element(play, "Meter", anchored(0.5, 1, 300, 40, 0, -40));
     Json& meterText = hud.meter->add("Text");
@@ -116,8 +132,9 @@ void playScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     meterText["alignment"] = "MiddleCenter";
     meterText["raycastTarget"] = false;
 
-    Object& touch = image(canvasRoot, "Touch", {Json::array({0.4, 0}), Json::array({1, 1}), Json::array({0.5, 0.5}),
-                                                Json::array({0, 0}), Json::array({0, 0})},
+    Object& touch = image(canvasRoot, "Touch",
+                          {Json::array({0.4, 0}), Json::array({1, 1}), Json::array({0.5, 0.5}),
+                           Json::array({0, 0}), Json::array({0, 0})},
                           {1, 1, 1, 0});
     touch.add("TouchDragField");
     hud.touch = &touch;
@@ -132,8 +149,9 @@ void playScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     hud.hitBlodImg->inactive();
 
     Json skip = Json::array();
-    hud.skipBtn = &button(canvasRoot, "SkipBtn", {Json::array({1.0, 0}), Json::array({1.0, 0}), Json::array({0.0, 0.0}),
-                                                  Json::array({176, 64}), Json::array({-200.0, 24.0})},
+    hud.skipBtn = &button(canvasRoot, "SkipBtn",
+                          {Json::array({1.0, 0}), Json::array({1.0, 0}), Json::array({0.0, 0.0}),
+                           Json::array({176, 64}), Json::array({-200.0, 24.0})},
                           {0.1, 0.1, 0.1, 0.75}, skip);
     hud.skipBtn->tagged("skipBtn");
     Object& skipLabel = label(*hud.skipBtn, "SKIP »", 24);
@@ -157,7 +175,8 @@ const char* const kPanelTexts[] = {
     "Press the three glow switches in the utility room to unlock the yard door.",
     "Take the gate key in the dog's yard. Keep away from the dog!",
     "Unlock the back gate and run out into the lane.",
-    "Someone has come into the house. Press the glow switches in the living-room closet, then in the dining-room closet.",
+    "Someone has come into the house. Press the glow switches in the living-room closet, then in the "
+    "dining-room closet.",
     "The back corridor is open. Find the key to the back stairs.",
     "Go upstairs and find the key to the master bedroom.",
     "An enemy sleeps in the master bedroom. Take the golden key — don't go near him, don't touch anything.",
@@ -174,8 +193,8 @@ const char* const kPanelTexts[] = {
 void panels(Hud& hud, Object& canvasRoot) {
     int index = 0;
     for (const char* text : kPanelTexts) {
-        Object& panel = image(canvasRoot, "Panel" + std::to_string(index++), anchored(0.5, 1, 760, 110, 0, -110),
-                              {0.05, 0.04, 0.04, 0.8}, false);
+        Object& panel = image(canvasRoot, "Panel" + std::to_string(index++),
+                              anchored(0.5, 1, 760, 110, 0, -110), {0.05, 0.04, 0.04, 0.8}, false);
         panel.inactive();
         label(panel, text, 24);
         hud.discriptions.push_back(&panel);
@@ -188,7 +207,8 @@ void screens(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     label(clear, "OBJECTIVE CLEARED", 44, anchored(0.5, 0.5, 800, 80, 0, 80));
     hud.objectveClearContinue =
         &button(clear, "Continue", anchored(0.5, 0.5, 260, 72, 0, -60), {0.2, 0.16, 0.1, 0.9},
-                Json::array({call(clear.id(), "GameObject.SetActive", false), call(targets.dog, "GameObject.SetActive", true)}));
+                Json::array({call(clear.id(), "GameObject.SetActive", false),
+                             call(targets.dog, "GameObject.SetActive", true)}));
     label(*hud.objectveClearContinue, "CONTINUE", 28);
     hud.objectveClear = &clear;
 

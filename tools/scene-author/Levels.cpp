@@ -13,7 +13,8 @@ namespace {
 
 template <class Range> Json ids(const Range& objects) {
     Json out = Json::array();
-    for (const Object* o : objects) out.push_back(o->id());
+    for (const Object* o : objects)
+        out.push_back(o->id());
     return out;
 }
 
@@ -74,8 +75,8 @@ Object& buildDog(SceneBuilder& scene) {
     return dog;
 }
 
-void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud, const Player& player,
-             const Chapter1& c1, const Chapter2& c2, const Object& dog) {
+void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud,
+             const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog) {
     Json& r = controller.component("RayCastingObjects");
     r["maiCam"] = player.camera->id();
     r["incamDumyKey"] = player.dummyKey->id();
@@ -85,7 +86,8 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     r["doorOpSound"] = "door_open";
     r["clickSound"] = "click";
     r["distructibles"] = Json::array({kCrateDebris, kPotDebris});
-    for (int t = 0; t < 3; ++t) r["glowSwichTry" + std::to_string(t + 1)] = ids(c2.indicatorSets[t]);
+    for (int t = 0; t < 3; ++t)
+        r["glowSwichTry" + std::to_string(t + 1)] = ids(c2.indicatorSets[t]);
     r["allMusicSources"] = ids(devices.music);
     r["all_Doors"] = ids(house.doors);
     r["all_ObjDevics"] = ids(devices.objects);
@@ -101,7 +103,8 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     r["jailReplacerchap2"] = c2.jailReplacer->id();
     r["boy2WithPlyrInJail"] = devices.objects[8]->id();
     r["player"] = player.player->id();
-    for (int i = 0; i < 3; ++i) r["jailGlowHand" + std::to_string(i + 1)] = hud.jailGlowHands[i]->id();
+    for (int i = 0; i < 3; ++i)
+        r["jailGlowHand" + std::to_string(i + 1)] = hud.jailGlowHands[i]->id();
     r["handsNew"] = player.hands->id();
     r["lockerDogy"] = c1.yardPadlock->id();
     r["zDog"] = dog.id();
@@ -132,7 +135,8 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
 // Both hunters carry the same arrays and screen, so whichever one a look-up finds gives the same answer.
 void wireHunters(Object& dog, const Chapter2& c2, int tryScreen) {
     Json& attack = dog.add("DogAttack");
-    for (int t = 0; t < 3; ++t) attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = ids(c2.replaceSets[t]);
+    for (int t = 0; t < 3; ++t)
+        attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = ids(c2.replaceSets[t]);
     attack["tryScreenGui"] = tryScreen;
 }
 
@@ -142,7 +146,8 @@ LevelsScene buildLevels() {
     SceneBuilder scene;
     // The hub's scene start runs first: its object comes first, the chapter roots after it.
     Object& controller = scene.root("GameController");
-    for (const char* type : {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
+    for (const char* type :
+         {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
         controller.add(type);
     Object& hintMarker = controller.child("HintMarker").inactive();
     shape(hintMarker, "Glow", "sphere", {0, 0, 0}, {0.3, 0.3, 0.3}, {0.3, 0.9, 1.0, 0.6});

@@ -6,7 +6,8 @@ namespace scene_author {
 
 namespace {
 
-Object& keyShape(Object& parent, const std::string& name, const std::string& tag, Vec3 position, Color color) {
+Object& keyShape(Object& parent, const std::string& name, const std::string& tag, Vec3 position,
+                 Color color) {
     Object& o = parent.child(name).tagged(tag).at(position);
     o.add("BoxCollider")["size"] = vec({0.25, 0.1, 0.1});
     shape(o, "Bow", "cylinder", {-0.08, 0, 0}, {0.08, 0.02, 0.08}, color);
@@ -59,7 +60,8 @@ Object& hittable(Object& parent, const std::string& name, Vec3 position, Vec3 si
 
 Object& breakable(Object& parent, const std::string& name, Vec3 position) {
     const Vec3 size{0.8, 0.8, 0.8};
-    Object& o = parent.child(name).tagged("Others2Distruct").at({position.x, position.y + size.y / 2.0, position.z});
+    Object& o =
+        parent.child(name).tagged("Others2Distruct").at({position.x, position.y + size.y / 2.0, position.z});
     o.add("BoxCollider")["size"] = vec(size);
     shape(o, "Body", "box", {0, 0, 0}, size, palette::wood);
     shape(o, "Band", "box", {0, 0, 0}, {0.82, 0.08, 0.82}, palette::fence);
@@ -74,7 +76,8 @@ std::string debris(const char* name, Color color, Vec3 piece) {
     const Vec3 offsets[] = {{-0.25, 0.1, 0}, {0.2, 0.1, 0.15}, {0, 0.15, -0.25}, {0.1, 0.3, 0}};
     int index = 0;
     for (Vec3 at : offsets) {
-        Object& part = root.child("Piece " + std::to_string(++index)).at(at).rotated({0, 30.0 * index, 15.0 * index});
+        Object& part =
+            root.child("Piece " + std::to_string(++index)).at(at).rotated({0, 30.0 * index, 15.0 * index});
         part.add("BoxCollider")["size"] = vec(piece);
         withBody(part, 0.3);
         shape(part, "Body", "box", {0, 0, 0}, piece, color);
@@ -84,8 +87,12 @@ std::string debris(const char* name, Color color, Vec3 piece) {
 
 } // namespace
 
-std::string crateDebrisPrefab() { return debris(kCrateDebris, palette::wood, {0.7, 0.06, 0.18}); }
+std::string crateDebrisPrefab() {
+    return debris(kCrateDebris, palette::wood, {0.7, 0.06, 0.18});
+}
 
-std::string potDebrisPrefab() { return debris(kPotDebris, {0.35, 0.2, 0.14, 1.0}, {0.2, 0.04, 0.2}); }
+std::string potDebrisPrefab() {
+    return debris(kPotDebris, {0.35, 0.2, 0.14, 1.0}, {0.2, 0.04, 0.2});
+}
 
 } // namespace scene_author

@@ -5,7 +5,9 @@
 
 namespace scene_author {
 
-Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator+(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
 
 Json num(double value) {
     const double rounded = std::round(value * 1000.0) / 1000.0;
@@ -13,11 +15,16 @@ Json num(double value) {
     return rounded;
 }
 
-Json vec(Vec3 v) { return Json::array({num(v.x), num(v.y), num(v.z)}); }
+Json vec(Vec3 v) {
+    return Json::array({num(v.x), num(v.y), num(v.z)});
+}
 
-Json rgba(Color c) { return Json::array({num(c.r), num(c.g), num(c.b), num(c.a)}); }
+Json rgba(Color c) {
+    return Json::array({num(c.r), num(c.g), num(c.b), num(c.a)});
+}
 
-Object::Object(SceneBuilder& scene, int id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
+Object::Object(SceneBuilder& scene, int id, std::string name)
+    : scene_(scene), id_(id), name_(std::move(name)) {}
 
 Object& Object::child(std::string name) {
     children_.push_back(std::make_unique<Object>(scene_, scene_.nextId(), std::move(name)));
@@ -142,7 +149,8 @@ void writeObject(const Object& object, const std::string& indent, std::string& o
 
 std::size_t countObjects(const Object& object) {
     std::size_t count = 1;
-    for (const auto& child : object.children()) count += countObjects(*child);
+    for (const auto& child : object.children())
+        count += countObjects(*child);
     return count;
 }
 
@@ -173,7 +181,8 @@ std::string SceneBuilder::prefabText() const {
 
 std::size_t SceneBuilder::objectCount() const {
     std::size_t count = 0;
-    for (const auto& root : roots_) count += countObjects(*root);
+    for (const auto& root : roots_)
+        count += countObjects(*root);
     return count;
 }
 

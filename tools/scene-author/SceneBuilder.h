@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <deque>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,6 @@ public:
     Json& component(const std::string& type);
 
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
-    Object& childAt(std::size_t index) { return *children_.at(index); }
     Json header() const;
     const std::deque<Json>& components() const { return components_; }
 

@@ -6,11 +6,14 @@ namespace scene_author {
 
 namespace {
 
-Json glowingMaterial(Color color, Color glow) { return Json{{"color", rgba(color)}, {"_EmissionColor", rgba(glow)}}; }
+Json glowingMaterial(Color color, Color glow) {
+    return Json{{"color", rgba(color)}, {"_EmissionColor", rgba(glow)}};
+}
 
 // A plate with its collider on the object the prompt reads, and a rendered face whose material the game
 // recolours.
-Object& plate(Object& parent, const std::string& name, const std::string& tag, Vec3 position, double yaw, Vec3 size) {
+Object& plate(Object& parent, const std::string& name, const std::string& tag, Vec3 position, double yaw,
+              Vec3 size) {
     Object& o = parent.child(name).tagged(tag).at(position).rotated({0, yaw, 0});
     Json& renderer = o.add("MeshRenderer");
     renderer["mesh"] = "box";
@@ -28,8 +31,8 @@ Object& glowSwitch(Object& parent, const std::string& name, Vec3 position, doubl
     return o;
 }
 
-std::vector<Object*> glowSwitchRow(Object& parent, const std::string& prefix, Vec3 first, Vec3 step, double yaw,
-                                   bool active) {
+std::vector<Object*> glowSwitchRow(Object& parent, const std::string& prefix, Vec3 first, Vec3 step,
+                                   double yaw, bool active) {
     std::vector<Object*> row;
     const char* letters[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
@@ -39,7 +42,8 @@ std::vector<Object*> glowSwitchRow(Object& parent, const std::string& prefix, Ve
     return row;
 }
 
-std::vector<Object*> indicatorSet(Object& parent, const std::string& name, Vec3 position, double yaw, bool active) {
+std::vector<Object*> indicatorSet(Object& parent, const std::string& name, Vec3 position, double yaw,
+                                  bool active) {
     Object& board = parent.child(name).at(position).rotated({0, yaw, 0});
     if (!active) board.inactive();
     shape(board, "Panel", "box", {0, 0, 0}, {0.8, 0.3, 0.04}, palette::dark);
@@ -55,11 +59,12 @@ Object& lock(Object& parent, const std::string& name, Vec3 position, double yaw)
     Json& animation = o.add("Animation");
     animation["playAutomatically"] = false;
     Json keys = Json::array({Json::array({0, vec({0, 0, 0})}), Json::array({0.6, vec({0, 0.08, 0})})});
-    animation["clips"] = Json::array({Json{
-        {"name", "Unlocking"},
-        {"length", 0.6},
-        {"wrap", "once"},
-        {"tracks", Json::array({Json{{"path", "Shackle"}, {"property", "localPosition"}, {"keys", keys}}})}}});
+    animation["clips"] = Json::array(
+        {Json{{"name", "Unlocking"},
+              {"length", 0.6},
+              {"wrap", "once"},
+              {"tracks",
+               Json::array({Json{{"path", "Shackle"}, {"property", "localPosition"}, {"keys", keys}}})}}});
     shape(o, "open", "box", {0, -0.05, -0.03}, {0.06, 0.06, 0.01}, {0.1, 0.8, 0.2, 1.0}).inactive();
     shape(o, "shut", "box", {0, -0.05, -0.03}, {0.06, 0.06, 0.01}, {0.8, 0.1, 0.1, 1.0});
     shape(o, "Body", "box", {0, -0.05, 0}, {0.12, 0.12, 0.05}, palette::brass);
@@ -67,7 +72,8 @@ Object& lock(Object& parent, const std::string& name, Vec3 position, double yaw)
     return o;
 }
 
-Object& jailButton(Object& parent, const std::string& name, const std::string& tag, Vec3 position, double yaw) {
+Object& jailButton(Object& parent, const std::string& name, const std::string& tag, Vec3 position,
+                   double yaw) {
     Object& o = plate(parent, name, tag, position, yaw, {1, 1, 1});
     o.scaled({0.3, 0.3, 0.1});
     return o;
