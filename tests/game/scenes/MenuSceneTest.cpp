@@ -83,8 +83,8 @@ TEST_F(MenuSceneTest, TheFirstChapterPlaysTheIntroOnceThenGoesStraightToTheChapt
     reachMainPanel();
     chooseChapterOne();
     EXPECT_EQ(sceneName(), "Levels");
-    EXPECT_TRUE(scenes().findByPath("/Level1")->activeInHierarchy());
-    EXPECT_FALSE(scenes().findByPath("/Level2")->activeInHierarchy());
+    EXPECT_TRUE(scenes().findByPath("/Ch1Root")->activeInHierarchy());
+    EXPECT_FALSE(scenes().findByPath("/Ch2Root")->activeInHierarchy());
 }
 
 TEST_F(MenuSceneTest, OnlyTheFirstChapterCardIsOpenOnAFreshInstall) {

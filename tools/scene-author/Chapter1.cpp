@@ -1,0 +1,120 @@
+#include "Chapters.h"
+#include "Geometry.h"
+#include "Props.h"
+#include "Switches.h"
+
+namespace scene_author {
+
+namespace {
+
+// The intro walker and its figures; the intro cameras watch the middle figure.
+void intro(Object& root, Devices& devices) {
+    Object& rig = root.child("IntroRig").at({-18, 0, -24});
+    rig.add("Rigidbody")["useGravity"] = false;
+    rig.component("Rigidbody")["isKinematic"] = true;
+    const Color colors[] = {{0.3, 0.1, 0.1, 1}, {0.1, 0.1, 0.3, 1}, {0.1, 0.25, 0.1, 1}};
+    for (int i = 0; i < 3; ++i)
+        devices.objects[21 + i] =
+            &figure(rig, "IntroFigure" + std::to_string(i + 1), {0, 0, 0}, 0, colors[i]).inactive();
+    Object& cams = root.child("IntroCameras");
+    cinematicCamera(cams, "IntroCam0", {-19, 3, -26}, {10, 20, 0});
+    cinematicCamera(cams, "IntroCam1", {-19, 3, -10}, {10, 150, 0});
+    cinematicCamera(cams, "IntroCam2", {0, 3.2, -11.5}, {20, -120, 0});
+    box(root, "SideFence1", {17, 1.1, -9}, {4, 2.2, 0.1}, palette::fence);
+}
+
+// The door-1 cut-scene: three runners in the hall, the one for the chosen enemy chases the camera.
+Object& runners(Object& root, Devices& devices) {
+    Object& hall = root.child("HallCutScene");
+    Object& dummy = hall.child("RunnerDummy").inactive();
+    devices.objects[13] = &figure(hall, "Runner1", {-3.5, 0, -4}, 180, {0.25, 0.05, 0.05, 1});
+    devices.objects[16] = &figure(hall, "Runner2", {0, 0, 2}, 180, {0.05, 0.05, 0.2, 1}).inactive();
+    devices.objects[17] = &figure(hall, "Runner3", {3.5, 0, -5}, 180, {0.05, 0.2, 0.05, 1});
+    hall.add("Chase_n_Punch_Script")["enemyRunners"] = Json::array(
+        {dummy.id(), devices.objects[13]->id(), devices.objects[16]->id(), devices.objects[17]->id()});
+    return hall;
+}
+
+} // namespace
+
+Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices) {
+    Chapter1 c;
+    Object& root = scene.root("Ch1Root").inactive();
+    c.root = &root;
+    intro(root, devices);
+    runners(root, devices);
+
+    Object& keys = root.child("Keys");
+    box(keys, "KeyBrick", {13, 0.12, -21}, {0.4, 0.24, 0.4}, palette::stone);
+    shape(keys, "Flowerpot", "cylinder", {13.45, 0.2, -21.1}, {0.35, 0.4, 0.35}, {0.35, 0.2, 0.14, 1});
+    Object& k1 = key(keys, "K1", {13, 0.3, -21});
+    Object& k2 = key(keys, "K2", {-14, -3.8, 8});
+    Object& rack = keys.child("KeyRack3").at({-11.1, -2.8, -3.5}).inactive();
+    shape(rack, "Board", "box", {0, 0, -0.1}, {0.5, 0.4, 0.04}, palette::wood);
+    Object& k3 = key(rack, "K3", {0, -0.05, 0.05});
+    devices.objects[5] = &rack;
+    Object& k5 = key(keys, "K5", {-4, 1.2, 20});
+    // Copies for the later tries, hidden until a capture shows the try's set.
+    const Vec3 copies[3][4] = {
+        {{-9, -3.8, 9}, {-11.25, -2.6, -3.5}, {10.5, -3, -1}, {9, 1.2, 21}},
+        {{-14, -3.8, 3}, {-10.95, -2.6, -3.5}, {10.5, -3, -2}, {-2, 0.5, 14}},
+        {{-9, -3, 5}, {-11.1, -3.15, -3.5}, {10.5, -3, -3}, {1, 1.2, 25}},
+    };
+    const char* letters[] = {"a", "b", "c"};
+    std::vector<Object*> copyKeys;
+    for (int t = 0; t < 3; ++t)
+        for (int k = 0; k < 4; ++k)
+            copyKeys.push_back(&key(keys, "K" + std::to_string(k + 2) + letters[t], copies[t][k], false));
+
+    // The storeroom: four crates, the key that the fourth drops, the clue, and props.
+    Object& store = root.child("Storeroom");
+    for (int i = 0; i < 4; ++i)
+        breakable(store, "Crate" + std::to_string(i + 1), {1.0 + 2 * i, -4, -8.5});
+    Object& hidden = key(store, "HiddenKey", {4, -3.9, -6.5}, false);
+    devices.objects[7] = &hidden;
+    Object& clue = shape(store, "ClueMark", "quad", {4, -2.5, -9.88}, {1.6, 0.5, 1}, {0.2, 0.9, 0.4, 1});
+    clue.component("MeshRenderer")["materials"][0]["_EmissionColor"] = rgba({0.2, 1.2, 0.4, 1});
+    clue.inactive();
+    devices.objects[6] = &clue;
+    decoyKey(store, "DecoyKey", {0, -3.1, 1});
+    pickUp(store, "Bottle1", {2, -3.85, -3}, {0.1, 0.3, 0.1}, {0.1, 0.3, 0.15, 1});
+    pickUp(store, "Bottle2", {2.4, -3.85, -3.2}, {0.1, 0.3, 0.1}, {0.1, 0.3, 0.15, 1});
+    hittable(store, "Bucket1", {6, -3.8, -2}, {0.35, 0.4, 0.35}, palette::steel);
+    hittable(store, "Bucket2", {7, -3.8, -1}, {0.35, 0.4, 0.35}, palette::steel);
+    Object& doll = store.child("RagDoll").tagged("Suspense").at({9, -4, -9});
+    doll.add("BoxCollider")["size"] = vec({0.4, 0.6, 0.3});
+    shape(doll, "Cloth", "capsule", {0, 0.3, 0}, {0.3, 0.3, 0.2}, palette::cloth);
+    shape(doll, "doll", "sphere", {0, 0.6, 0}, {0.18, 0.18, 0.18}, palette::skin);
+
+    // Cell A: the second boy and the point the player wakes at.
+    Object& cell = root.child("CellA");
+    devices.objects[8] = &figure(cell, "JailBoy", {-9.5, -4, 7.5}, -90, {0.2, 0.2, 0.25, 1});
+    c.jailReplacer = &cell.child("JailPoint").at({-11.5, -4, 6});
+
+    // The jail room: three buttons on the west wall and the lock beside the jail-room door.
+    Object& jail = root.child("JailRoom");
+    for (int i = 0; i < 3; ++i)
+        jailButton(jail, "JB" + std::to_string(i + 1), "JailGlowBtns" + std::to_string(i + 1),
+                   {-14.85, -2.8, -8.0 + 2 * i}, 90);
+    c.jailLock = &lock(jail, "JailLock", {-2.15, -2.7, -4.2}, -90);
+    volume(jail, "SG1", {-11.5, -2.5, -0.8}, {2, 3, 1});
+
+    // The utility room's three switches, named as the game recognises them.
+    Object& utility = root.child("Utility");
+    for (int i = 0; i < 3; ++i) {
+        Object& holder = utility.child("DS" + std::to_string(i + 1));
+        glowSwitch(holder, "Glow Switch Dog", {14.86, 1.3, 7.0 + i}, 90);
+    }
+
+    c.firstKey = &k1;
+    c.hintObjects = {&k1, &k2, &k3, &hidden, &k5};
+    for (int t = 0; t < 3; ++t)
+        for (int k = 0; k < 4; ++k)
+            c.hintObjects.push_back(copyKeys[t * 4 + k]);
+
+    // The yard door's padlock belongs to both chapters' door; it lives with the door.
+    c.yardPadlock = &lock(*house.doors[5], "YardPadlock", {0.85, 1.05, -0.08}, 0);
+    return c;
+}
+
+} // namespace scene_author

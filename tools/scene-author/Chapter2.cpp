@@ -1,0 +1,153 @@
+#include "Chapters.h"
+#include "Doors.h"
+#include "Geometry.h"
+#include "Props.h"
+#include "Switches.h"
+
+namespace scene_author {
+
+namespace {
+
+// A lit niche in the back corridor's north wall with its key.
+std::pair<Object*, Object*> keyBox(Object& parent, int index, double x) {
+    const std::string n = std::to_string(index);
+    Object& box = parent.child("KeyBox" + n).at({x, 1.3, 9.85}).inactive();
+    shape(box, "Niche", "box", {0, 0, 0.05}, {0.5, 0.5, 0.1}, palette::dark);
+    Json& light = box.child("Glow").at({0, 0.2, -0.2}).add("Light");
+    light["color"] = rgba({1.0, 0.85, 0.5, 1});
+    light["intensity"] = 0.4;
+    light["range"] = 2.5;
+    Object& k = key(box, "KA" + n, {0, -0.1, -0.05});
+    return {&box, &k};
+}
+
+// A jail-door leaf in Cell B's frame: barred, frozen until the seventh hit frees it.
+Object& jailLeaf(Object& parent, const std::string& name, bool active) {
+    Object& leaf = parent.child(name).at({-11, 1.1, 8.1});
+    if (!active) leaf.inactive();
+    leaf.add("BoxCollider")["size"] = vec({0.08, 2.2, 1.2});
+    Json& rb = leaf.add("Rigidbody");
+    rb["mass"] = 40;
+    rb["constraints"] = "FreezeAll";
+    for (int i = 0; i < 5; ++i)
+        shape(leaf, "Bar " + std::to_string(i + 1), "box", {0, 0, -0.48 + 0.24 * i}, {0.04, 2.2, 0.04},
+              palette::steel);
+    shape(leaf, "Rail", "box", {0, 0.6, 0}, {0.05, 0.06, 1.2}, palette::steel);
+    return leaf;
+}
+
+Object& hunter(Object& root, const std::string& name, Vec3 at, bool dog) {
+    Object& h = figure(root, name, at, 0, dog ? Color{0.15, 0.1, 0.05, 1} : Color{0.2, 0.22, 0.18, 1});
+    h.add("Rigidbody")["isKinematic"] = true;
+    Json& agent = h.add("NavMeshAgent");
+    agent["speed"] = 1.5;
+    agent["radius"] = 0.35;
+    return h;
+}
+
+} // namespace
+
+Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices, int tryScreen) {
+    Chapter2 c;
+    Object& root = scene.root("Ch2Root").inactive();
+    c.root = &root;
+    c.start = &root.child("Ch2Start").at({-9, 0, -5}).rotated({0, 90, 0});
+    volume(root, "SG0", {-9, 1.5, -5}, {3, 3, 3});
+    volume(root, "SG-B", {0, 1.5, 7.5}, {1.5, 3, 2.5});
+    volume(root, "SG-A", {1, 5, 6}, {1.5, 3, 1.5});
+    volume(root, "EV2a", {3.5, 1.5, -7}, {2, 3, 2});
+    volume(root, "EV2b", {2, 1.5, 1}, {2, 3, 2});
+    box(root, "StairsBlocker", {2, 0.6, 1}, {2, 1.2, 2}, palette::wood);
+
+    // The two glow-switch tasks: closet C1 in the living room, C2 in the dining room.
+    Object& tasks = root.child("GlowTasks");
+    std::vector<Object*> t1 = glowSwitchRow(tasks, "T1", {-14.86, 1.3, -9.3}, {0, 0, 0.5}, 90, true);
+    std::vector<Object*> t2 = glowSwitchRow(tasks, "T2", {-5.86, 1.3, 3.3}, {0, 0, 0.5}, 90, true);
+
+    // Closet C3: a row of hidden switches and an indicator board per try.
+    Object& c3 = root.child("C3");
+    std::array<std::vector<Object*>, 3> rows;
+    for (int t = 0; t < 3; ++t) {
+        const double y = 1.0 + 0.45 * t;
+        rows[t] = glowSwitchRow(c3, "J" + std::to_string(t + 1), {-5.86, y, 8.2}, {0, 0, 0.5}, 90, false);
+        c.indicatorSets[t] =
+            indicatorSet(c3, "IND" + std::to_string(t + 1) + "_Board", {-5.88, y + 0.2, 8.7}, 90, false);
+    }
+
+    // The back corridor: KA on its hook, the key boxes, Cell B with its leaves, keys and bucket.
+    Object& corridor = root.child("BackCorridor");
+    Object& ka = key(corridor, "KA", {-2, 1.3, 5.15});
+    std::array<std::pair<Object*, Object*>, 3> boxes = {keyBox(corridor, 1, -1), keyBox(corridor, 2, -0.2),
+                                                        keyBox(corridor, 3, 0.6)};
+    Object& cellB = root.child("CellB");
+    c.jailReplacer = &cellB.child("JailPoint2").at({-13, 0, 8});
+    Object& leaf0 = jailLeaf(cellB, "CellB_Door0", true);
+    Object& jd2 = jailLeaf(cellB, "JD2", false);
+    Object& jd3 = jailLeaf(cellB, "JD3", false);
+    Object& jk1 = key(cellB, "JK1", {-14, 0.1, 9}, false);
+    Object& jk2 = key(cellB, "JK2", {-12, 0.1, 6.5}, false);
+    Object& jk3 = key(cellB, "JK3", {-14, 0.1, 6.5}, false);
+    hittable(cellB, "CellBucket", {-14.3, 0.2, 7}, {0.35, 0.4, 0.35}, palette::steel);
+
+    // Upstairs: KB and its copies, the golden keys around the sleeper, the hazards.
+    Object& upstairs = root.child("Upstairs");
+    Object& kb = key(upstairs, "KB", {-12, 4.35, -7});
+    Object& kb1 = key(upstairs, "KB1", {-14, 4.5, -3}, false);
+    Object& kb2 = key(upstairs, "KB2", {-6, 4.0, -9}, false);
+    Object& kb3 = key(upstairs, "KB3", {-5, 4.8, -2}, false);
+    std::vector<Object*> golden;
+    const Vec3 goldenAt[] = {{6, 4.45, -9.4}, {5, 4.5, -3}, {9, 4.15, -6}, {14.5, 5.75, -2}};
+    for (int i = 0; i < 4; ++i)
+        golden.push_back(&goldenKey(upstairs.child("GK" + std::to_string(i)), goldenAt[i], i == 0));
+    hittable(upstairs, "Stool", {8, 3.75, -2}, {0.4, 0.5, 0.4}, palette::wood);
+    hittable(upstairs, "Bucket", {11, 3.7, -5}, {0.35, 0.4, 0.35}, palette::steel);
+
+    // The sleeping-enemy room: its trigger covers the whole master bedroom.
+    Object& room = volume(root, "MasterBedroomTrigger", {9.5, 5, -4.5}, {11, 3, 11});
+    Object& sleepers = root.child("Sleepers");
+    Object& sleeperDummy = sleepers.child("SleeperDummy").inactive();
+    std::vector<Object*> sleeping = {&sleeperDummy};
+    for (int i = 1; i <= 3; ++i)
+        sleeping.push_back(
+            &figure(sleepers, "Sleeper" + std::to_string(i), {13, 3.5, -8.5}, -45, {0.2, 0.05, 0.05, 1})
+                 .inactive());
+    Json& silence = room.add("EnmyRoomSilence");
+    Json ids = Json::array();
+    for (Object* s : sleeping)
+        ids.push_back(s->id());
+    silence["enmySnorings"] = ids;
+    silence["jail2Door"] = leaf0.id();
+
+    // The baby in the annex and the figure that comes for variant 2.
+    figure(root, "Baby", {-13, 0.8, 22}, 0, {0.9, 0.85, 0.8, 1}).scaled({0.4, 0.25, 0.4});
+    devices.objects[14] = &figure(root, "ComingFigure2", {12, 0, 24}, 200, {0.05, 0.05, 0.2, 1}).inactive();
+    Object& car = volume(root, "CarTrigger", {-20.5, 1, 20}, {2, 2, 2});
+    car.add("GameComplete");
+
+    // The Hunter walks in at the start and hunts the front half of the ground floor.
+    c.hunter = &hunter(root, "Hunter", {0, 0, -28}, false);
+
+    c.replaceSets[0] = {boxes[0].first,        &jk1, rows[0][0], rows[0][1], rows[0][2],
+                        c.indicatorSets[0][0], &kb1};
+    c.replaceSets[1] = {&jd2,       &jk2,       boxes[1].first,        rows[1][0],
+                        rows[1][1], rows[1][2], c.indicatorSets[1][0], &kb2};
+    c.replaceSets[2] = {&jd3, &jk3, rows[2][0], boxes[2].first, rows[2][1], rows[2][2], c.indicatorSets[2][0],
+                        &kb3};
+    Json& attack = c.hunter->add("DogAttack");
+    attack["enabled"] = false;
+    for (int t = 0; t < 3; ++t) {
+        Json set = Json::array();
+        for (Object* o : c.replaceSets[t])
+            set.push_back(o->id());
+        attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = set;
+    }
+    attack["tryScreenGui"] = tryScreen;
+
+    c.hintObjects = {t1[0], t2[0],      &ka,        &kb,        golden[0],      house.doors[13],
+                     &jk1,  rows[0][0], rows[0][1], rows[0][2], boxes[0].first, &kb1,
+                     &jk2,  rows[1][0], rows[1][1], rows[1][2], boxes[1].first, &kb2,
+                     &jk3,  rows[2][0], rows[2][1], rows[2][2], boxes[2].first, &kb3};
+    return c;
+}
+
+} // namespace scene_author

@@ -1,0 +1,68 @@
+#include "Doors.h"
+
+#include "Geometry.h"
+
+namespace scene_author {
+
+Json hingeClip(const std::string& name, const std::string& path, double from, double to, double seconds) {
+    Json keys =
+        Json::array({Json::array({0, vec({0, from, 0})}), Json::array({num(seconds), vec({0, to, 0})})});
+    return Json{
+        {"name", name},
+        {"length", num(seconds)},
+        {"wrap", "once"},
+        {"tracks", Json::array({Json{{"path", path}, {"property", "localRotation"}, {"keys", keys}}})}};
+}
+
+namespace {
+
+void frame(Object& doorway, const DoorSpec& spec, double opening) {
+    const double post = 0.1;
+    box(doorway, "Post L", {-opening / 2.0 + post / 2.0, spec.height / 2.0, 0}, {post, spec.height, 0.24},
+        palette::wood);
+    box(doorway, "Post R", {opening / 2.0 - post / 2.0, spec.height / 2.0, 0}, {post, spec.height, 0.24},
+        palette::wood);
+    box(doorway, "Lintel", {0, spec.height + 0.05, 0}, {opening, 0.1, 0.24}, palette::wood);
+}
+
+// The hinge at the leaf's left edge; the leaf extends along local +x (or -x for a right-hand leaf).
+Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, double hingeX, int side,
+             double width) {
+    Object& hinge = doorway.child(name).tagged(spec.tag).at({hingeX, 0, 0});
+    Json& animation = hinge.add("Animation");
+    animation["playAutomatically"] = false;
+    const double swing = spec.swing * side;
+    Json clips =
+        Json::array({hingeClip(kOpenClip, "", 0, swing, 1.2), hingeClip(kCloseClip, "", swing, 0, 1.2)});
+    if (spec.halfOpen) {
+        // A gap of about half a metre at the latch edge: enough to look through, too narrow to pass.
+        clips.push_back(hingeClip(kHalfOpenClip, "", 0, 30.0 * (swing < 0 ? -1 : 1), 0.8));
+    }
+    animation["clips"] = clips;
+    Json& collider = hinge.add("BoxCollider");
+    collider["center"] = vec({side * width / 2.0, spec.height / 2.0, 0});
+    collider["size"] = vec({width, spec.height, 0.06});
+    shape(hinge, "Leaf", "box", {side * width / 2.0, spec.height / 2.0, 0}, {width, spec.height, 0.05},
+          spec.color);
+    shape(hinge, "Handle", "box", {side * (width - 0.1), 1.0, 0.05}, {0.04, 0.12, 0.05}, palette::brass);
+    return hinge;
+}
+
+} // namespace
+
+Object& door(Object& parent, const DoorSpec& spec) {
+    Object& doorway = parent.child(spec.name + " Doorway").at(spec.position).rotated({0, spec.yaw, 0});
+    frame(doorway, spec, spec.width + 0.2);
+    return leaf(doorway, spec.name, spec, -spec.width / 2.0, 1, spec.width);
+}
+
+std::pair<Object*, Object*> doubleDoor(Object& parent, const DoorSpec& spec) {
+    Object& doorway = parent.child(spec.name + " Doorway").at(spec.position).rotated({0, spec.yaw, 0});
+    frame(doorway, spec, spec.width + 0.2);
+    const double half = spec.width / 2.0;
+    Object& left = leaf(doorway, spec.name + "L", spec, -half, 1, half);
+    Object& right = leaf(doorway, spec.name + "R", spec, half, -1, half);
+    return {&left, &right};
+}
+
+} // namespace scene_author

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SceneBuilder.h"
+
+namespace scene_author {
+
+// Clip names the game plays on every door.
+inline constexpr const char* kOpenClip = "Open All";
+inline constexpr const char* kCloseClip = "Close All";
+inline constexpr const char* kHalfOpenClip = "Open half Jdoor";
+
+struct DoorSpec {
+    std::string name;
+    std::string tag = "Untagged";
+    Vec3 position;        // the doorway's centre on its floor
+    double yaw = 0.0;     // 0: the wall runs along x; 90: along z
+    double width = 1.0;   // of the leaf
+    double height = 2.4;  // a walker and its step-up fit under the lintel
+    double swing = -95.0; // hinge angle when open; negative swings the leaf toward the doorway's +z
+    bool halfOpen = false;
+    Color color{0.25, 0.16, 0.09, 1.0};
+};
+
+// A doorway with its frame and one hinged leaf. The returned hinge is the door the game addresses: it
+// carries the tag, the leaf's collider (so the look ray reads the door's own tag) and the animation player
+// whose clips turn it. The opening in the wall must be the leaf's width plus 0.2.
+Object& door(Object& parent, const DoorSpec& spec);
+
+// Two leaves meeting in the middle; returns {left, right} hinges.
+std::pair<Object*, Object*> doubleDoor(Object& parent, const DoorSpec& spec);
+
+// A clip turning `path`'s local rotation about y from `from` to `to` degrees in `seconds`.
+Json hingeClip(const std::string& name, const std::string& path, double from, double to, double seconds);
+
+} // namespace scene_author

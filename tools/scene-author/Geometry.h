@@ -1,0 +1,72 @@
+#pragma once
+
+#include "SceneBuilder.h"
+
+#include <vector>
+
+namespace scene_author {
+
+namespace palette {
+inline constexpr Color plaster{0.14, 0.13, 0.14, 1.0};
+inline constexpr Color floorboards{0.1, 0.08, 0.07, 1.0};
+inline constexpr Color stone{0.09, 0.09, 0.1, 1.0};
+inline constexpr Color ceiling{0.11, 0.1, 0.1, 1.0};
+inline constexpr Color grass{0.05, 0.08, 0.04, 1.0};
+inline constexpr Color gravel{0.12, 0.11, 0.1, 1.0};
+inline constexpr Color fence{0.16, 0.11, 0.07, 1.0};
+inline constexpr Color wood{0.25, 0.16, 0.09, 1.0};
+inline constexpr Color steel{0.2, 0.21, 0.23, 1.0};
+inline constexpr Color brass{0.55, 0.42, 0.15, 1.0};
+inline constexpr Color gold{0.9, 0.7, 0.2, 1.0};
+inline constexpr Color cloth{0.3, 0.22, 0.2, 1.0};
+inline constexpr Color skin{0.45, 0.38, 0.33, 1.0};
+inline constexpr Color dark{0.04, 0.04, 0.04, 1.0};
+} // namespace palette
+
+// A solid, rendered box: the object is scaled to `size` and carries a unit box collider.
+Object& box(Object& parent, const std::string& name, Vec3 center, Vec3 size, Color color,
+            bool collider = true);
+// A rendered shape without a collider (decor, figures).
+Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size,
+              Color color);
+// An invisible trigger volume on the IgnoreRaycast layer, so the look ray passes through it.
+Object& volume(Object& parent, const std::string& name, Vec3 center, Vec3 size);
+
+// A gap in a wall: `at` is the centre along the wall, `sill` the height of its bottom above the floor.
+struct Opening {
+    double at = 0.0;
+    double width = 1.2;
+    double height = 2.2;
+    double sill = 0.0;
+};
+
+struct WallSpan {
+    double from = 0.0; // along the wall
+    double to = 0.0;
+    double floor = 0.0; // y of the bottom
+    double height = 3.5;
+    std::vector<Opening> openings;
+    double thickness = 0.2;
+    Color color = palette::plaster;
+};
+
+// A wall on the line z = `z` from x `from` to `to`, split around its openings (a lintel above each).
+void wallAlongX(Object& parent, const std::string& name, double z, const WallSpan& span);
+// A wall on the line x = `x` from z `from` to `to`.
+void wallAlongZ(Object& parent, const std::string& name, double x, const WallSpan& span);
+
+// A flight of solid steps: each step is a box from `bottom` up to its tread. `start` is the foot of the
+// first step (its tread at start.y + rise), the flight climbing along `direction` (+1/-1 on x or z).
+struct Flight {
+    Vec3 start;
+    int stepsCount = 8;
+    double rise = 0.25;
+    double run = 0.3;
+    double width = 1.4;
+    bool alongX = true;
+    int direction = 1;
+    double bottom = 0.0;
+};
+void stairs(Object& parent, const std::string& name, const Flight& flight, Color color);
+
+} // namespace scene_author

@@ -1,0 +1,177 @@
+#include "Levels.h"
+
+#include "Chapters.h"
+#include "Devices.h"
+#include "Geometry.h"
+#include "House.h"
+#include "Hud.h"
+#include "Props.h"
+
+namespace scene_author {
+
+namespace {
+
+template <class Range> Json ids(const Range& objects) {
+    Json out = Json::array();
+    for (const Object* o : objects)
+        out.push_back(o->id());
+    return out;
+}
+
+struct Player {
+    Object* player = nullptr;
+    Object* camera = nullptr;
+    Object* holdPoint = nullptr;
+    Object* dummyKey = nullptr;
+    Object* hands = nullptr;
+};
+
+Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
+    Player p;
+    // Chapter 1 starts in the front garden facing the house.
+    Object& player = scene.root("Player").tagged("Player").onLayer("Player").at({-2, 0, -24});
+    Json& controller = player.add("CharacterController");
+    controller["height"] = 1.8;
+    controller["radius"] = 0.35;
+    controller["center"] = vec({0, 0.9, 0});
+    Object& camera = player.child("MainCamera").tagged("MainCamera").at({0, 1.6, 0});
+    Json& fp = player.add("FirstPersonController");
+    fp["joystick"] = hud.joystickBase->id();
+    fp["touchField"] = hud.touch->id();
+    fp["cameraPivot"] = camera.id();
+    Json& cam = camera.add("Camera");
+    cam["fieldOfView"] = 65;
+    cam["backgroundColor"] = Json::array({0, 0, 0.01, 1.0});
+    Json& torch = camera.child("Torch").at({0.2, -0.15, 0.1}).add("Light");
+    torch["lightType"] = "spot";
+    torch["color"] = rgba({1.0, 0.92, 0.8, 1});
+    torch["intensity"] = 1.4;
+    torch["range"] = 14;
+    torch["spotAngle"] = 45;
+    p.holdPoint = &camera.child("HoldPoint").at({0.25, -0.2, 0.55});
+    p.dummyKey = &camera.child("DummyKeyInHand").at({-0.25, -0.25, 0.5}).inactive();
+    shape(*p.dummyKey, "Key", "box", {0, 0, 0}, {0.16, 0.03, 0.03}, palette::steel);
+    p.hands = &camera.child("Hands").at({0, -0.35, 0.35});
+    shape(*p.hands, "Left", "capsule", {-0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
+    shape(*p.hands, "Right", "capsule", {0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
+    devices.objects[9] = &cinematicCamera(player, "PunchCam", {0, 0.4, 0.6}, {-30, 180, 0});
+    player.child("WakeCam").at({0, 1.6, -0.3}).add("Camera")["enabled"] = false;
+    Object& body = player.child("PlayerBody");
+    shape(body, "Torso", "capsule", {0, 0.8, -0.1}, {0.4, 0.5, 0.25}, palette::cloth);
+    devices.objects[12] = &body;
+    p.player = &player;
+    p.camera = &camera;
+    return p;
+}
+
+Object& buildDog(SceneBuilder& scene) {
+    Object& dog = figure(scene.root("DogRoot"), "Dog", {10, 0, 21}, 180, {0.15, 0.1, 0.05, 1});
+    dog.scaled({0.8, 0.5, 1.2});
+    dog.add("Rigidbody")["isKinematic"] = true;
+    Json& agent = dog.add("NavMeshAgent");
+    agent["speed"] = 1.5;
+    agent["radius"] = 0.35;
+    dog.child("DogCam").at({0, 1.1, 0.6}).add("Camera")["enabled"] = false;
+    return dog;
+}
+
+void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud,
+             const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog) {
+    Json& r = controller.component("RayCastingObjects");
+    r["maiCam"] = player.camera->id();
+    r["incamDumyKey"] = player.dummyKey->id();
+    r["keys"] = c1.firstKey->id();
+    r["distrucSound"] = "wood_break";
+    r["keyFallSound"] = "key_pickup";
+    r["doorOpSound"] = "door_open";
+    r["clickSound"] = "click";
+    r["distructibles"] = Json::array({kCrateDebris, kPotDebris});
+    for (int t = 0; t < 3; ++t)
+        r["glowSwichTry" + std::to_string(t + 1)] = ids(c2.indicatorSets[t]);
+    r["allMusicSources"] = ids(devices.music);
+    r["all_Doors"] = ids(house.doors);
+    r["all_ObjDevics"] = ids(devices.objects);
+    r["handgui"] = hud.handgui->id();
+    r["handguiDumy"] = hud.handguiDumy->id();
+    r["glowHand"] = hud.glowHand->id();
+    r["hand4Others"] = hud.hand4Others->id();
+    r["hand2pikdrop"] = hud.hand2pikdrop->id();
+    r["hand2Distruct"] = hud.hand2Distruct->id();
+    r["doorgui"] = hud.doorgui->id();
+    r["replacer"] = player.holdPoint->id();
+    r["jailReplacer"] = c1.jailReplacer->id();
+    r["jailReplacerchap2"] = c2.jailReplacer->id();
+    r["boy2WithPlyrInJail"] = devices.objects[8]->id();
+    r["player"] = player.player->id();
+    for (int i = 0; i < 3; ++i)
+        r["jailGlowHand" + std::to_string(i + 1)] = hud.jailGlowHands[i]->id();
+    r["handsNew"] = player.hands->id();
+    r["lockerDogy"] = c1.yardPadlock->id();
+    r["zDog"] = dog.id();
+    r["gmply"] = controller.id();
+
+    Json& g = controller.component("GamePlay");
+    g["objectveClear"] = hud.objectveClear->id();
+    g["PlayScreen"] = hud.playScreen->id();
+    g["Touch"] = hud.touch->id();
+    g["JoyStick"] = Json::array({hud.joystickBase->id(), hud.joystickKnob->id()});
+
+    Json& e = controller.component("Events_Scripts");
+    e["Discriptions"] = ids(hud.discriptions);
+    e["discOuter"] = hud.discOuter->id();
+    e["hitBlodImg"] = hud.hitBlodImg->id();
+
+    controller.component("FadeManager")["fadeImage"] = hud.fadeImage->id();
+
+    Json& h = controller.component("Hints");
+    std::vector<Object*> hints = c1.hintObjects;
+    hints.insert(hints.end(), c2.hintObjects.begin(), c2.hintObjects.end());
+    h["hintObjects"] = ids(hints);
+    h["hintBtn"] = hud.hintBtn->id();
+
+    controller.component("WayPointerController")["meter"] = hud.meter->id();
+}
+
+// Both hunters carry the same arrays and screen, so whichever one a look-up finds gives the same answer.
+void wireHunters(Object& dog, const Chapter2& c2, int tryScreen) {
+    Json& attack = dog.add("DogAttack");
+    for (int t = 0; t < 3; ++t)
+        attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = ids(c2.replaceSets[t]);
+    attack["tryScreenGui"] = tryScreen;
+}
+
+} // namespace
+
+LevelsScene buildLevels() {
+    SceneBuilder scene;
+    // The hub's scene start runs first: its object comes first, the chapter roots after it.
+    Object& controller = scene.root("GameController");
+    for (const char* type :
+         {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
+        controller.add(type);
+    Object& hintMarker = controller.child("HintMarker").inactive();
+    shape(hintMarker, "Glow", "sphere", {0, 0, 0}, {0.3, 0.3, 0.3}, {0.3, 0.9, 1.0, 0.6});
+    controller.component("Hints")["hintParticleEffct"] = hintMarker.id();
+
+    House house = buildHouse(scene);
+    Devices devices;
+    buildSharedDevices(scene, devices);
+    Object& dog = buildDog(scene);
+    volume(scene.root("YardArea"), "YardVolume", {3.5, 2, 18}, {23, 4, 16}).add("dogAreaAmb");
+
+    Hud hud = buildHud(scene, {controller.id(), dog.id()});
+    Chapter1 c1 = buildChapter1(scene, house, devices);
+    Chapter2 c2 = buildChapter2(scene, house, devices, hud.triesScreen->id());
+    Player player = buildPlayer(scene, devices, hud);
+
+    Object& setup = scene.root("LevelSetup");
+    Json& levels = setup.add("Levels");
+    levels["lvls"] = Json::array({c1.root->id(), c2.root->id()});
+    levels["playPositions"] = Json::array({c2.start->id()});
+
+    wireHunters(dog, c2, hud.triesScreen->id());
+    wireHub(controller, house, devices, hud, player, c1, c2, dog);
+    return {scene.sceneText(), scene.objectCount()};
+}
+
+} // namespace scene_author

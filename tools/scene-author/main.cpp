@@ -1,0 +1,37 @@
+// Writes the chapter scene and its broken-object templates into a scene folder:
+//   scene-author scenes        (scenes/Levels.json, scenes/prefabs/CrateDebris.json, PotDebris.json)
+#include "Levels.h"
+#include "Props.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+bool write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out) std::cerr << "scene-author: cannot write " << file.string() << "\n";
+    return bool(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: scene-author SCENE_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const scene_author::LevelsScene levels = scene_author::buildLevels();
+    const bool ok = write(folder / "Levels.json", levels.text) &&
+                    write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
+                          scene_author::crateDebrisPrefab()) &&
+                    write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
+                          scene_author::potDebrisPrefab());
+    if (!ok) return 1;
+    std::cout << "Levels.json: " << levels.objectCount << " objects\n";
+    return 0;
+}
