@@ -2,8 +2,6 @@
 // choose the hand prompt. The house is generated: a few thousand tagged boxes standing in a grid, as many
 // objects as the chapter scene will hold. Once scenes/Levels.json holds the house, a second scene source
 // beside generatedHouse() can load it and aim the camera at its own doors and keys.
-#include "support/AllocationCounter.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -13,10 +11,10 @@
 #include "engine/world/Engine.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/RayCastingObjects.h"
-
-#include <benchmark/benchmark.h>
+#include "support/AllocationCounter.h"
 
 #include <array>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -28,9 +26,9 @@ constexpr int kColumns = 60;
 constexpr float kSpacing = 1.5f;
 
 // The look targets, in the order the hub tests their tags, then one it never tests.
-constexpr std::array<const char*, 11> kTags{"Door1",         "key1",          "DummyKey",     "Others2Hit",
-                                            "Others2Distruct", "pickNdrops",  "GlowBtns",     "JailGlowBtns1",
-                                            "JailGlowBtns2", "JailGlowBtns3", "Untagged"};
+constexpr std::array<const char*, 11> kTags{"Door1",           "key1",          "DummyKey", "Others2Hit",
+                                            "Others2Distruct", "pickNdrops",    "GlowBtns", "JailGlowBtns1",
+                                            "JailGlowBtns2",   "JailGlowBtns3", "Untagged"};
 
 enum Target { FirstTag = 0, LastTag = 9, UntestedTag = 10, Nothing = 11 };
 
@@ -66,11 +64,11 @@ House generatedHouse(int objects, Target target) {
     auto& hub = hubObject.addComponent<RayCastingObjects>();
     hub.maiCam = &camera.transform();
     engine::GameObject& playScreen = scene.createObject("PlayScreen");
-    for (auto prompt : {&RayCastingObjects::doorgui, &RayCastingObjects::handgui, &RayCastingObjects::handguiDumy,
-                        &RayCastingObjects::hand4Others, &RayCastingObjects::hand2Distruct,
-                        &RayCastingObjects::hand2pikdrop, &RayCastingObjects::glowHand,
-                        &RayCastingObjects::jailGlowHand1, &RayCastingObjects::jailGlowHand2,
-                        &RayCastingObjects::jailGlowHand3})
+    for (auto prompt :
+         {&RayCastingObjects::doorgui, &RayCastingObjects::handgui, &RayCastingObjects::handguiDumy,
+          &RayCastingObjects::hand4Others, &RayCastingObjects::hand2Distruct,
+          &RayCastingObjects::hand2pikdrop, &RayCastingObjects::glowHand, &RayCastingObjects::jailGlowHand1,
+          &RayCastingObjects::jailGlowHand2, &RayCastingObjects::jailGlowHand3})
         hub.*prompt = &scene.createObject("Prompt", &playScreen.transform());
     engine.step(kFrame);
     house.hub = &hub;

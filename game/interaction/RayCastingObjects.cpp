@@ -195,13 +195,15 @@ void RayCastingObjects::showIntroFigure() {
 void RayCastingObjects::startChapter2() {
     discHandler = kChapter2FirstObjective;
     setActive(element(all_ObjDevics, kJailBoy), false);
-    for (std::size_t i = 0; i < kChapter2DoorsOpenAtStart; ++i) openDoor(element(all_Doors, i));
+    for (std::size_t i = 0; i < kChapter2DoorsOpenAtStart; ++i)
+        openDoor(element(all_Doors, i));
 }
 
 // The ray runs whatever the time scale, so prompts follow the player's look during pauses and cinematics.
 void RayCastingObjects::Update() {
     engine::Transform* eye = maiCam.get();
-    if (!eye || !engine::Physics(world()).raycast(eye->position(), eye->forward(), float(rayRange), hit)) return;
+    if (!eye || !engine::Physics(world()).raycast(eye->position(), eye->forward(), float(rayRange), hit))
+        return;
     engine::GameObject& looked = *hit.gameObject;
     const engine::Tag tag = looked.tagId();
     const bool gateOpen = hand_Controller == 0;

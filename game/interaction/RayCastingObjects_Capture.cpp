@@ -56,7 +56,8 @@ void RayCastingObjects::Gui_OFF() {
     if (!play) return;
     setActive(play->PlayScreen.get(), false);
     setActive(play->Touch.get(), false);
-    for (const auto& part : play->JoyStick) switchImage(part.get(), false);
+    for (const auto& part : play->JoyStick)
+        switchImage(part.get(), false);
 }
 
 void RayCastingObjects::Gui_ON() {
@@ -64,7 +65,8 @@ void RayCastingObjects::Gui_ON() {
     if (!play) return;
     setActive(play->PlayScreen.get(), true);
     setActive(play->Touch.get(), true);
-    for (const auto& part : play->JoyStick) switchImage(part.get(), true);
+    for (const auto& part : play->JoyStick)
+        switchImage(part.get(), true);
 }
 
 void RayCastingObjects::SwitchigLerpCam() {
@@ -102,7 +104,8 @@ void RayCastingObjects::playChapter1Fall() {
 void RayCastingObjects::LaughingAnimationChp2() {
     auto* room = scenes().find<EnmyRoomSilence>();
     if (!room) return;
-    for (std::size_t sleeper : kSnoringSleepers) playClip(element(room->enmySnorings, sleeper), "Laughing");
+    for (std::size_t sleeper : kSnoringSleepers)
+        playClip(element(room->enmySnorings, sleeper), "Laughing");
 }
 
 void RayCastingObjects::FadingIn() {
@@ -135,13 +138,15 @@ void RayCastingObjects::FadeingOut() {
     FadeManager::fadeOut = 1;
     if (jailLvlCompltCnter == 1) playClip(element(all_Doors, kFrontDoor), "Close All");
     if (auto* chase = scenes().find<Chase_n_Punch_Script>())
-        for (std::size_t i = 0; i < kRunnersHiddenAfterCapture; ++i) setActive(element(chase->enemyRunners, i), false);
+        for (std::size_t i = 0; i < kRunnersHiddenAfterCapture; ++i)
+            setActive(element(chase->enemyRunners, i), false);
     switchCamera(element(all_ObjDevics, kFallCam), false);
     Gui_ON();
     if (auto* events = scenes().find<Events_Scripts>()) setActive(events->discOuter.get(), true);
     if (maiCam) switchCamera(&maiCam->gameObject(), true);
     switchSource(*this, kBackgroundMusic, true);
-    if (engine::AudioSource* music = element(allMusicSources, kBackgroundMusic)) music->setVolume(kRecoveredMusicVolume);
+    if (engine::AudioSource* music = element(allMusicSources, kBackgroundMusic))
+        music->setVolume(kRecoveredMusicVolume);
     switchSource(*this, kAfterRecoverySound, true);
 }
 

@@ -201,7 +201,8 @@ void RayCastingObjects::openDoorOfKey(int door) {
     case 4:
         ++discHandler;
         if (auto* hints = scenes().find<Hints>())
-            for (std::size_t target : kCellarHintTargets) setActive(element(hints->hintObjects, target), false);
+            for (std::size_t target : kCellarHintTargets)
+                setActive(element(hints->hintObjects, target), false);
         setActive(element(all_ObjDevics, kHiddenKey), false);
         openDoor(element(all_Doors, kCellarStairDoor));
         startRoutine(CallObjectiveClearScreen());

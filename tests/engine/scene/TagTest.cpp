@@ -1,9 +1,9 @@
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Tag.h"
+
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,10 +37,13 @@ TEST(TagTest, ConcurrentInterningAgrees) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kNames; ++i) seen[t].push_back(Tag("TagTest.Concurrent" + std::to_string(i)));
+            for (int i = 0; i < kNames; ++i)
+                seen[t].push_back(Tag("TagTest.Concurrent" + std::to_string(i)));
         });
-    for (auto& thread : threads) thread.join();
-    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[0]);
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 1; t < kThreads; ++t)
+        EXPECT_EQ(seen[t], seen[0]);
     EXPECT_EQ(seen[0][7].name(), "TagTest.Concurrent7");
 }
 

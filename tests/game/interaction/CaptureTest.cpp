@@ -2,8 +2,8 @@
 #include "enemies/DogAttack.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/store/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
@@ -22,7 +22,8 @@ protected:
     double gameTime() { return engine_->time().time(); }
     // Frames until `seconds` of game time have passed since `from`.
     void stepUntil(double from, double seconds) {
-        while (gameTime() - from < seconds) step();
+        while (gameTime() - from < seconds)
+            step();
     }
     bool imageOn(const std::string& path) { return object(path).get<engine::Image>().enabled(); }
     bool at(const std::string& who, const std::string& where) {
@@ -47,7 +48,8 @@ TEST_F(CaptureTest, ThePlayControlsComeBackWhateverTheyWereBefore) {
     EXPECT_FALSE(object("/Touch").activeSelf());
     EXPECT_FALSE(imageOn("/StickBase"));
     EXPECT_FALSE(imageOn("/StickKnob"));
-    EXPECT_TRUE(object("/PlayScreen/KeyPrompt").activeSelf()) << "the prompts go with the play screen, not alone";
+    EXPECT_TRUE(object("/PlayScreen/KeyPrompt").activeSelf())
+        << "the prompts go with the play screen, not alone";
     hub().Gui_ON();
     EXPECT_TRUE(object("/PlayScreen").activeSelf());
     EXPECT_TRUE(object("/Touch").activeSelf());
@@ -86,21 +88,21 @@ TEST_F(CaptureTest, TheFirstDoorRunsTheCaptureToTheJailOnGameTime) {
         {6.6, "PlayerFallAnim",
          [&] {
              return object("/Blood").activeSelf() && game::Events_Scripts::bloodScrnContr == 1 &&
-                    cameraOn("/FallCam") && !cameraOn("/ChaseCam") && playing("/FallCam", "player Fall Animation") &&
-                    playing("/Device13", "Laughing") && playing("/Device17", "Laughing") &&
-                    !playing("/Device16", "Laughing");
+                    cameraOn("/FallCam") && !cameraOn("/ChaseCam") &&
+                    playing("/FallCam", "player Fall Animation") && playing("/Device13", "Laughing") &&
+                    playing("/Device17", "Laughing") && !playing("/Device16", "Laughing");
          }},
         {8.6, "LaughingAnimationChp2", [&] { return playing("/Sleeper1", "Laughing"); }},
         {13.1, "FadingIn",
          [&] {
-             return FadeManager::fadeIn == 1 && at("/Player", "/JailPoint") && object("/Hands").activeSelf() &&
-                    prefs().getInt("GoesToJailLev1") == 1;
+             return FadeManager::fadeIn == 1 && at("/Player", "/JailPoint") &&
+                    object("/Hands").activeSelf() && prefs().getInt("GoesToJailLev1") == 1;
          }},
         {16.1, "FadeingOut",
          [&] {
-             return FadeManager::fadeOut == 1 && playing("/Door0", "Close All") && object("/PlayScreen").activeSelf() &&
-                    object("/Disc").activeSelf() && cameraOn("/Player/MainCamera") && !cameraOn("/FallCam") &&
-                    sourceOn(1) && sourceOn(5);
+             return FadeManager::fadeOut == 1 && playing("/Door0", "Close All") &&
+                    object("/PlayScreen").activeSelf() && object("/Disc").activeSelf() &&
+                    cameraOn("/Player/MainCamera") && !cameraOn("/FallCam") && sourceOn(1) && sourceOn(5);
          }},
     };
     for (const Mark& mark : marks) {

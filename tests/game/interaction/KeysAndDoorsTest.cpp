@@ -46,8 +46,8 @@ TEST_F(KeysAndDoorsTest, AKeyTakenAtEachStepSetsTheDoorItOpensAndTheNextStep) {
         int doorAfter; // door_Controller starts at 0
         int stepAfter;
     };
-    const Case cases[] = {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 4, 4}, {4, 5, 5}, {5, 6, 6}, {6, 7, 7},
-                          {7, 8, 8}, {8, 0, 6}, {9, 9, 9}, {10, 0, 10}, {-1, 0, -1}};
+    const Case cases[] = {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 4, 4}, {4, 5, 5},   {5, 6, 6},
+                          {6, 7, 7}, {7, 8, 8}, {8, 0, 6}, {9, 9, 9}, {10, 0, 10}, {-1, 0, -1}};
     for (const Case& c : cases) {
         SetUp();
         game::dogAreaAmb::babyCryConter = 0;
@@ -109,12 +109,12 @@ TEST_F(KeysAndDoorsTest, EachDoorNumberOpensItsDoor) {
         bool clearScreen;
     };
     const Case cases[] = {
-        {1, "/Door0", "Open All", true, false},       {2, "/Door1", "Open half Jdoor", true, false},
-        {3, "/Door1", "Open All", true, true},        {4, "/Door2", "Open All", false, true},
-        {5, "/Door3", "Open All", true, true},        {6, "/Door3", "Open All", true, false},
-        {7, "/Door10", "Open All", true, true},       {8, "/Door11", "Open All", true, true},
-        {9, "/Door13", "Open All", true, false},      {0, nullptr, nullptr, false, false},
-        {-1, nullptr, nullptr, false, false},         {10, nullptr, nullptr, true, false},
+        {1, "/Door0", "Open All", true, false},  {2, "/Door1", "Open half Jdoor", true, false},
+        {3, "/Door1", "Open All", true, true},   {4, "/Door2", "Open All", false, true},
+        {5, "/Door3", "Open All", true, true},   {6, "/Door3", "Open All", true, false},
+        {7, "/Door10", "Open All", true, true},  {8, "/Door11", "Open All", true, true},
+        {9, "/Door13", "Open All", true, false}, {0, nullptr, nullptr, false, false},
+        {-1, nullptr, nullptr, false, false},    {10, nullptr, nullptr, true, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -123,7 +123,8 @@ TEST_F(KeysAndDoorsTest, EachDoorNumberOpensItsDoor) {
         tapDoorWith(c.door);
         EXPECT_EQ(RayCastingObjects::door_Controller, -1) << "door " << c.door;
         EXPECT_EQ(RayCastingObjects::discHandler, c.element ? 1 : 0) << "door " << c.door;
-        EXPECT_EQ(object("/Panel2").activeSelf(), c.element == nullptr) << "the locked-door panel, door " << c.door;
+        EXPECT_EQ(object("/Panel2").activeSelf(), c.element == nullptr)
+            << "the locked-door panel, door " << c.door;
         EXPECT_EQ(clearScreenStarted(), c.clearScreen) << "door " << c.door;
         if (c.element) {
             EXPECT_TRUE(playing(c.element, c.clip)) << "door " << c.door;
@@ -192,12 +193,14 @@ TEST_F(KeysAndDoorsTest, TheHintButtonComesBackAfterADoorEarlyInTheChain) {
         int step;
         bool shown;
     };
-    const Case cases[] = {{1, 4, true}, {1, 5, false}, {2, 6, true}, {2, 8, true}, {2, 9, false}, {1, 6, false}};
+    const Case cases[] = {{1, 4, true}, {1, 5, false}, {2, 6, true},
+                          {2, 8, true}, {2, 9, false}, {1, 6, false}};
     for (const Case& c : cases) {
         startChapter(c.chapter);
         RayCastingObjects::swichsCounter = c.step;
         tapDoorWith(-1);
-        EXPECT_EQ(object("/HintButton").activeSelf(), c.shown) << "chapter " << c.chapter << ", step " << c.step;
+        EXPECT_EQ(object("/HintButton").activeSelf(), c.shown)
+            << "chapter " << c.chapter << ", step " << c.step;
     }
 }
 
@@ -214,11 +217,13 @@ TEST_F(KeysAndDoorsTest, TheGoldKeyDoorPointsTheNextHintAtTheGoldenKey) {
 TEST_F(KeysAndDoorsTest, TheKeyAfterACaptureInChapterTwoMakesTheStandingJailDoorHittable) {
     struct Case {
         float tries;
-        const char* hidden;     // what the captures put in the jail door's place and this key takes away
+        const char* hidden; // what the captures put in the jail door's place and this key takes away
         const char* hittable;
     };
-    const Case cases[] = {{2, "/JailDoor2", "/JailDoor2Copy2"}, {1, "/JailDoor2Copy2", "/JailDoor2Copy3"},
-                          {3, nullptr, "/JailDoor2"}, {0, nullptr, "/JailDoor2"}};
+    const Case cases[] = {{2, "/JailDoor2", "/JailDoor2Copy2"},
+                          {1, "/JailDoor2Copy2", "/JailDoor2Copy3"},
+                          {3, nullptr, "/JailDoor2"},
+                          {0, nullptr, "/JailDoor2"}};
     for (const Case& c : cases) {
         startChapter(2);
         object("/Door12").setTag("Door1");

@@ -6,10 +6,9 @@
 #include "interaction/RayCastingObjects.h"
 #include "interaction/support/HubFixture.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 using game::RayCastingObjects;
 using Strings = std::vector<std::string>;
@@ -26,10 +25,10 @@ TEST_F(LookRayTest, EachTagShowsItsOwnPromptAndHidesEveryOther) {
     };
     // Door to key in one turn: the door prompt goes in the same frame the key prompt comes.
     const Case cases[] = {
-        {"/Door0", {"DoorPrompt"}},     {"/Key", {"KeyPrompt"}},       {"/Decoy", {"DecoyPrompt"}},
-        {"/Crate", {"HitPrompt"}},      {"/Vase", {"BreakPrompt"}},    {"/Bucket", {"PickPrompt"}},
-        {"/Glow", {"GlowPrompt"}},      {"/Jail1", {"JailPrompt1"}},   {"/Jail2", {"JailPrompt2"}},
-        {"/Jail3", {"JailPrompt3"}},    {"/Door0", {"DoorPrompt"}},    {"/Plain", {}},
+        {"/Door0", {"DoorPrompt"}},  {"/Key", {"KeyPrompt"}},     {"/Decoy", {"DecoyPrompt"}},
+        {"/Crate", {"HitPrompt"}},   {"/Vase", {"BreakPrompt"}},  {"/Bucket", {"PickPrompt"}},
+        {"/Glow", {"GlowPrompt"}},   {"/Jail1", {"JailPrompt1"}}, {"/Jail2", {"JailPrompt2"}},
+        {"/Jail3", {"JailPrompt3"}}, {"/Door0", {"DoorPrompt"}},  {"/Plain", {}},
     };
     for (const Case& c : cases) {
         lookAt(c.target);
@@ -46,7 +45,8 @@ TEST_F(LookRayTest, DoorsAndKeysAreRememberedForChapterThreeAndJailButtonsStayRe
     EXPECT_EQ(RayCastingObjects::fetchInfo_4C3.get(), &object("/Key"));
     lookAt("/Jail2");
     lookAt("/Crate");
-    EXPECT_EQ(RayCastingObjects::fetchInfo_4C3.get(), &object("/Key")) << "only doors and keys are remembered";
+    EXPECT_EQ(RayCastingObjects::fetchInfo_4C3.get(), &object("/Key"))
+        << "only doors and keys are remembered";
     EXPECT_EQ(hub().hhtht2.get(), &object("/Jail2")) << "the jail button looked at last stays recorded";
     EXPECT_EQ(hub().hhtht1.get(), nullptr);
 }
@@ -68,7 +68,8 @@ TEST_F(LookRayTest, WithThePromptGateShutOnlyKeysAndDecoysShowAndMatchingPrompts
     EXPECT_EQ(shownPrompts(), Strings{"HitPrompt"}) << "a matching prompt behind a shut gate keeps its state";
     lookAt("/Door0");
     EXPECT_EQ(shownPrompts(), Strings{});
-    EXPECT_EQ(RayCastingObjects::fetchInfo_4C3.get(), nullptr) << "a door behind a shut gate is not remembered";
+    EXPECT_EQ(RayCastingObjects::fetchInfo_4C3.get(), nullptr)
+        << "a door behind a shut gate is not remembered";
     lookAt("/Jail1");
     EXPECT_EQ(shownPrompts(), Strings{});
     EXPECT_EQ(hub().hhtht1.get(), &object("/Jail1"));
@@ -132,11 +133,13 @@ TEST_F(LookRayTest, SceneStartSetsTheChapterValues) {
         {"oneTimeAd", &game::PatrolBehavior::oneTimeAd, 1, 1},
     };
     for (int chapter : {1, 2}) {
-        for (const Row& row : rows) *row.value = 77;
+        for (const Row& row : rows)
+            *row.value = 77;
         RayCastingObjects::rayRange = 0; // a ray of no length would hide a missed reset behind the look
         startChapter(chapter);
         for (const Row& row : rows)
-            EXPECT_EQ(*row.value, chapter == 1 ? row.chapter1 : row.chapter2) << row.field << " in chapter " << chapter;
+            EXPECT_EQ(*row.value, chapter == 1 ? row.chapter1 : row.chapter2)
+                << row.field << " in chapter " << chapter;
     }
 }
 
@@ -195,7 +198,8 @@ TEST_F(LookRayTest, AChapterSceneWithoutAnAddressedElementIsRefused) {
         copySceneFiles(testScenes("interaction"), folder);
         nlohmann::json scene = nlohmann::json::parse(std::ifstream(folder / "Levels.json"));
         for (auto& item : scene["objects"])
-            if (item["name"] == "Hub") item["components"][0][c.field].get_ref<nlohmann::json::array_t&>().resize(c.keep);
+            if (item["name"] == "Hub")
+                item["components"][0][c.field].get_ref<nlohmann::json::array_t&>().resize(c.keep);
         std::ofstream(folder / "Levels.json") << scene.dump();
         useScenes(folder);
         engine::Log::clear();
@@ -215,7 +219,8 @@ TEST_F(LookRayTest, ADoorWithoutItsAnimationPlayerIsRefused) {
     std::ofstream(folder / "Levels.json") << scene.dump();
     useScenes(folder);
     EXPECT_FALSE(scenes().loadSceneNow(0));
-    EXPECT_TRUE(engine::Log::contains("RayCastingObjects.all_Doors: element 7 (/Door7) has no Animation component"));
+    EXPECT_TRUE(
+        engine::Log::contains("RayCastingObjects.all_Doors: element 7 (/Door7) has no Animation component"));
     std::filesystem::remove_all(folder);
 }
 
