@@ -189,19 +189,23 @@ void SceneManager::dontDestroyOnLoad(GameObject& object) {
     for (GameObject* member : subtree) persistent_->adopt(from.release(*member));
 }
 
-GameObject* SceneManager::findWithTag(std::string_view tag) const {
+GameObject* SceneManager::findWithTag(std::string_view name) const {
     GameObject* found = nullptr;
+    const std::optional<Tag> tag = Tag::find(name);
+    if (!tag) return found;
     forEachActiveObject([&](GameObject& object) {
-        if (object.compareTag(tag)) found = &object;
+        if (object.compareTag(*tag)) found = &object;
         return found == nullptr;
     });
     return found;
 }
 
-std::vector<GameObject*> SceneManager::findAllWithTag(std::string_view tag) const {
+std::vector<GameObject*> SceneManager::findAllWithTag(std::string_view name) const {
     std::vector<GameObject*> found;
+    const std::optional<Tag> tag = Tag::find(name);
+    if (!tag) return found;
     forEachActiveObject([&](GameObject& object) {
-        if (object.compareTag(tag)) found.push_back(&object);
+        if (object.compareTag(*tag)) found.push_back(&object);
         return true;
     });
     return found;

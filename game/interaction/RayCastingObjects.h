@@ -16,6 +16,7 @@
 
 namespace game {
 
+class Events_Scripts;
 class GamePlay;
 
 // The chapter scene's hub of player interaction: the look ray and its hand prompts, the counters of the
@@ -100,6 +101,8 @@ public:
     // Keys and doors (RayCastingObjects_KeysAndDoors.cpp).
     void OnclickHitOnGameObjects(int gui_value);
     engine::Routine CallObjectiveClearScreen();
+    // The cleared-objective screen's close button: the screen goes, the dog and the controls come back.
+    void OnclickObjectiveClearClose();
     void BabySeenActions();
     void InvokingBabyCam();
 
@@ -125,6 +128,21 @@ public:
     void FadeingOut();
     void CloseThings();
     void HandGuiDummy();
+
+private:
+    void showIntroFigure();
+    void startChapter2();
+    void takeKey();
+    void holdKey(engine::GameObject& key);
+    void freeWayToJailDoor();
+    void tapDoor();
+    void destroyCarriedKey();
+    void openDoorOfKey(int door);
+    void openFrontDoor();
+    void openBabyRoomDoor(Events_Scripts* events);
+    void playChapter1Fall();
+    void wakeInChapter1Jail();
+    void wakeInChapter2Jail();
 };
 
 } // namespace game

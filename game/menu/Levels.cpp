@@ -35,10 +35,13 @@ void Levels::Start() {
     player = scenes().findWithTag("Player");
     for (std::size_t i = 0; i < lvls.size(); ++i)
         if (lvls[i]) lvls[i]->setActive(Menu_S::level_Selectr == int(i) + 1);
-    if (Menu_S::level_Selectr == 2)
+    if (Menu_S::level_Selectr == 2) {
         setUpChapter2();
-    else
+    } else {
         Events_Scripts::jailCounter = kChapter1JailDistance;
+        // Chapter 2 leaves its own door count behind, and chapter 1's yard door opens only from 0.
+        doorOpnrCntr = 0;
+    }
 }
 
 // No door offers a prompt until the chapter-2 progression tags them again.

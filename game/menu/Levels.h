@@ -24,7 +24,8 @@ public:
     engine::Handle<engine::GameObject> player;
     engine::Handle<engine::GameObject> mainCamL2;
     engine::Handle<engine::GameObject> skipBtnL2;
-    // First chapter-2 door: 1 after the chapter-2 set-up, 2 once the glow-switch puzzle has opened it.
+    // First chapter-2 door: 1 after the chapter-2 set-up, 2 once the glow-switch puzzle has opened it; 0 in
+    // chapter 1.
     static inline int doorOpnrCntr = 0;
 
     void Start() override;

@@ -86,3 +86,10 @@ TEST_F(LevelsTest, TheSetUpFindsNothingToDoInASceneWithoutTheOtherParts) {
     stepSeconds(6.0f);
     EXPECT_EQ(Levels::doorOpnrCntr, 1);
 }
+
+TEST_F(LevelsTest, ChapterOneAfterChapterTwoInOneRunStartsItsDoorCountAfresh) {
+    startChapter(2);
+    Levels::doorOpnrCntr = 2; // chapter 2's glow switches opened its first door
+    startChapter(1);
+    EXPECT_EQ(Levels::doorOpnrCntr, 0);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Tag.h"
 #include "engine/scene/Transform.h"
 
 #include <cstdint>
@@ -24,9 +25,13 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
-    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // Game code keeps the tags it tests as Tag constants; the names are for data, the console and messages.
+    Tag tagId() const { return tag_; }
+    const std::string& tag() const { return tag_.name(); }
+    void setTag(Tag tag) { tag_ = tag; }
+    void setTag(std::string_view tag) { tag_ = Tag(tag); }
+    bool compareTag(Tag tag) const { return tag_ == tag; }
+    bool compareTag(std::string_view tag) const { return tag_.name() == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
@@ -104,7 +109,7 @@ private:
     void updateIndexEntries();
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    Tag tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // false until its scene activates it
