@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Tries, ChapterOneTriesTest,
 TEST_F(TriesTest, AChapterTwoCatchByTheDogRestartsTheChapterInPlaceTwoSecondsOn) {
     startChapter(2);
     addChapterObjects();
+    // The chapter starts on objective 8; the reversal's own 8 must be told from it.
+    game::RayCastingObjects::discHandler = 0;
     game::RayCastingObjects::_2ndChapJailCont = 1;
     catchWith(4.0f);
     EXPECT_EQ(game::RayCastingObjects::_2ndChapJailCont, 0);

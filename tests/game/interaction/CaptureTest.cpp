@@ -35,7 +35,7 @@ protected:
         startAds();
         scenes().activeScene()->createObject("Ads").addComponent<game::GoogleAdMobController>();
     }
-    bool interstitialAsked() { return engine::Log::contains("the template AdloadingScreen is not set"); }
+    std::size_t interstitialsAsked() { return engine::Log::countOf("the template AdloadingScreen is not set"); }
 };
 
 TEST_F(CaptureTest, ThePlayControlsComeBackWhateverTheyWereBefore) {
@@ -128,7 +128,8 @@ TEST_F(CaptureTest, ChapterTwoFadesIntoItsOwnJailAndCountsATryOff) {
         EXPECT_TRUE(at("/Player", "/JailPointChap2"));
         EXPECT_FLOAT_EQ(game::DogAttack::tryLeftCounter, 2.0f);
         EXPECT_EQ(RayCastingObjects::_2ndChapJailCont, 1);
-        EXPECT_EQ(interstitialAsked(), showingAd == 1) << showingAd;
+        // The tries check asks for one of its own; the controller outlives the first round's scene.
+        EXPECT_EQ(interstitialsAsked(), std::size_t(showingAd + 1)) << showingAd;
         EXPECT_FALSE(hub().isInvoking(&RayCastingObjects::FadeingOut)) << "the hunters take the recovery on";
     }
 }
