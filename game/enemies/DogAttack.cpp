@@ -1,6 +1,5 @@
 #include "enemies/DogAttack.h"
 
-#include "enemies/SceneElements.h"
 #include "enemies/randommove.h"
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -8,6 +7,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/Events_Scripts.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {

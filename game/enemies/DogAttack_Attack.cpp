@@ -1,7 +1,6 @@
 #include "ads/GoogleAdMobController.h"
 #include "ads/Hints.h"
 #include "enemies/DogAttack.h"
-#include "enemies/SceneElements.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -12,6 +11,7 @@
 #include "interaction/FadeManager.h"
 #include "interaction/GamePlay.h"
 #include "interaction/RayCastingObjects.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "enemies/DogAttack.h"
-#include "enemies/SceneElements.h"
 #include "enemies/randommove.h"
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {

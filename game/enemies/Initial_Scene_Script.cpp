@@ -2,7 +2,6 @@
 
 #include "enemies/DogAttack.h"
 #include "enemies/PatrolStep.h"
-#include "enemies/SceneElements.h"
 #include "enemies/randommove.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -14,6 +13,7 @@
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
 #include "interaction/RayCastingObjects.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {

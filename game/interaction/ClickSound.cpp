@@ -2,7 +2,7 @@
 
 #include "engine/world/SceneManager.h"
 #include "interaction/RayCastingObjects.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::size_t kEffectsSource = 6;
 void playClick(engine::SceneManager& scenes) {
     const RayCastingObjects* hub = scenes.find<RayCastingObjects>();
     if (!hub || !hub->clickSound) return;
-    if (engine::AudioSource* effects = refs::element(hub->allMusicSources, kEffectsSource))
+    if (engine::AudioSource* effects = scene_elements::element(hub->allMusicSources, kEffectsSource))
         effects->playOneShot(hub->clickSound, 1.0f);
 }
 

@@ -6,7 +6,7 @@
 #include "interaction/ClickSound.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/RayCastingObjects.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ void DiscPopInOut::OnclickDisc_PopOut() {
     if (RayCastingObjects::makeItFALSE == 0)
         if (auto* events = scenes().find<Events_Scripts>()) events->OnClick_DiscPopOut();
     playClick(scenes());
-    refs::setActive(popOut, false);
-    refs::setActive(popIn, true);
+    scene_elements::setActive(popOut, false);
+    scene_elements::setActive(popIn, true);
     play("Disc pop out");
 }
 
@@ -23,8 +23,8 @@ void DiscPopInOut::OnclickDisc_PopIn() {
     if (RayCastingObjects::makeItFALSE == 0)
         if (auto* events = scenes().find<Events_Scripts>()) events->OnClick_DiscPopIN();
     playClick(scenes());
-    refs::setActive(popOut, true);
-    refs::setActive(popIn, false);
+    scene_elements::setActive(popOut, true);
+    scene_elements::setActive(popIn, false);
     play("Disc pop in");
 }
 

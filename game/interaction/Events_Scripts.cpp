@@ -9,7 +9,7 @@
 #include "interaction/FadeManager.h"
 #include "interaction/GamePlay.h"
 #include "interaction/RayCastingObjects.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 #include <glm/geometric.hpp>
@@ -25,17 +25,17 @@ constexpr float kChapterCompletedDelaySeconds = 3.0f;
 
 void Events_Scripts::Start() {
     if (Menu_S::level_Selectr == 2) {
-        refs::setActive(skipBtn, false);
+        scene_elements::setActive(skipBtn, false);
         for (int camera = 0; camera < kIntroCameraCount; ++camera)
-            refs::setActive(camSwicthes, camera, false);
-        refs::setActive(camSwicthes, kPlayCamera, true);
+            scene_elements::setActive(camSwicthes, camera, false);
+        scene_elements::setActive(camSwicthes, kPlayCamera, true);
     }
     gmply = scenes().find<GamePlay>();
     torchOnOff = 1;
     discCounter = 0;
     bloodScrnContr = 0;
     heIsCmngCntr = 0;
-    if (auto* overlay = refs::componentOf<engine::Image>(hitBlodImg)) _color = overlay->color;
+    if (auto* overlay = scene_elements::component<engine::Image>(hitBlodImg)) _color = overlay->color;
 }
 
 void Events_Scripts::Update() {
@@ -47,10 +47,11 @@ void Events_Scripts::Update() {
 void Events_Scripts::introCamerasLookAtTheIntroObject() {
     if (Menu_S::level_Selectr != 1) return;
     const auto* hub = scenes().find<RayCastingObjects>();
-    const engine::GameObject* target = hub ? refs::element(hub->all_ObjDevics, kIntroLookTarget) : nullptr;
+    const engine::GameObject* target =
+        hub ? scene_elements::element(hub->all_ObjDevics, kIntroLookTarget) : nullptr;
     if (!target) return;
     for (int camera = 0; camera < kIntroCameraCount; ++camera)
-        if (engine::GameObject* introCamera = refs::element(camSwicthes, camera))
+        if (engine::GameObject* introCamera = scene_elements::element(camSwicthes, camera))
             introCamera->transform().lookAt(target->transform().position());
 }
 
@@ -58,7 +59,7 @@ void Events_Scripts::completeChapterAtTheEndPoint() {
     if (!player || !jailPoint) return;
     if (glm::distance(player->position(), jailPoint->position()) > jailCounter) return;
     jailCounter = -1.0f;
-    refs::setActive(discOuter, false);
+    scene_elements::setActive(discOuter, false);
     prefs().setInt(keys::chapterUnlock(1), 1);
     coins::add(prefs(), kChapterCoins);
     if (auto* hub = scenes().find<RayCastingObjects>()) hub->Gui_OFF();
@@ -69,14 +70,14 @@ void Events_Scripts::completeChapterAtTheEndPoint() {
 // Counted in frames: the overlay fades faster on a faster phone.
 void Events_Scripts::fadeBloodOverlay() {
     if (bloodScrnContr != 1) return;
-    auto* overlay = refs::componentOf<engine::Image>(hitBlodImg);
+    auto* overlay = scene_elements::component<engine::Image>(hitBlodImg);
     _color.a -= kBloodFadeStepPerFrame;
     if (overlay) overlay->color = _color;
     if (_color.a > 0.0f) return;
     bloodScrnContr = 0;
     _color.a = 1.0f;
     if (overlay) overlay->color = _color;
-    refs::setActive(hitBlodImg, false);
+    scene_elements::setActive(hitBlodImg, false);
 }
 
 namespace {

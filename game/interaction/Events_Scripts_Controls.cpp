@@ -9,7 +9,7 @@
 #include "interaction/FadeManager.h"
 #include "interaction/GamePlay.h"
 #include "interaction/RayCastingObjects.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::size_t kFirstIntroObject = 21;
 constexpr std::size_t kLastIntroObject = 23;
 
 void playTorchClip(GamePlay* gamePlay, float speed, float from) {
-    auto* torch = gamePlay ? refs::componentOf<engine::Animation>(gamePlay->lightSelected) : nullptr;
+    auto* torch = gamePlay ? scene_elements::component<engine::Animation>(gamePlay->lightSelected) : nullptr;
     engine::AnimationState* clip = torch ? torch->state(kTorchClip) : nullptr;
     if (!clip) return;
     clip->setSpeed(speed);
@@ -59,20 +59,22 @@ void Events_Scripts::Onclick_Skip(int val) {
     FadeManager::fadeOut = 1;
     for (const auto& camera : camSwicthes)
         switchCamera(camera.get(), false);
-    refs::setActive(skipBtn, false);
+    scene_elements::setActive(skipBtn, false);
     auto* hub = scenes().find<RayCastingObjects>();
     if (hub) hub->Gui_ON();
-    refs::setActive(discOuter, true);
-    refs::setActive(discPopIn, true);
-    switchCamera(refs::element(camSwicthes, kPlayCamera), true);
+    scene_elements::setActive(discOuter, true);
+    scene_elements::setActive(discPopIn, true);
+    switchCamera(scene_elements::element(camSwicthes, kPlayCamera), true);
     if (hub) {
-        if (auto* intro = refs::element(hub->allMusicSources, kIntroSound)) intro->setEnabled(false);
-        if (auto* music = refs::element(hub->allMusicSources, kBackgroundMusic)) music->setEnabled(true);
+        if (auto* intro = scene_elements::element(hub->allMusicSources, kIntroSound))
+            intro->setEnabled(false);
+        if (auto* music = scene_elements::element(hub->allMusicSources, kBackgroundMusic))
+            music->setEnabled(true);
     }
     OnclickDiscriptions();
     if (hub)
         for (std::size_t object = kFirstIntroObject; object <= kLastIntroObject; ++object)
-            refs::setActive(hub->all_ObjDevics, object, false);
+            scene_elements::setActive(hub->all_ObjDevics, object, false);
     if (val == 1)
         if (auto* ads = GoogleAdMobController::Instance(scenes())) ads->ShowInterstitialAd_GoogleAdPriority();
 }

@@ -1,6 +1,6 @@
 #include "interaction/Events_Scripts.h"
 #include "interaction/RayCastingObjects.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {
@@ -13,12 +13,12 @@ int Events_Scripts::objectivePanel(int objective) {
 }
 
 void Events_Scripts::showPanel(int index) {
-    if (index >= 0) refs::setActive(Discriptions, std::size_t(index), true);
+    if (index >= 0) scene_elements::setActive(Discriptions, std::size_t(index), true);
 }
 
 void Events_Scripts::hideAllPanels() {
     for (const auto& panel : Discriptions)
-        refs::setActive(panel, false);
+        scene_elements::setActive(panel, false);
 }
 
 void Events_Scripts::OnClick_DiscPopOut() {

@@ -4,7 +4,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/world/SceneManager.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 
 #include <cmath>
 #include <string>
@@ -20,9 +20,9 @@ void GamePlay::Start() {
     CallFail = 1;
     invoke(&GamePlay::TouchOn, kTouchDelaySeconds);
     // The play screen comes back when the intro ends or is skipped.
-    refs::setActive(PlayScreen, false);
+    scene_elements::setActive(PlayScreen, false);
     setJoystickImages(false);
-    refs::setActive(Touch, false);
+    scene_elements::setActive(Touch, false);
     my_Scene = scenes().activeBuildIndex();
     showSelectedTorch();
     if (auto* ads = GoogleAdMobController::Instance(scenes())) ads->HideRecBannerAd();
@@ -45,7 +45,7 @@ void GamePlay::runCountDown() {
 
 void GamePlay::setJoystickImages(bool enabled) {
     for (const auto& part : JoyStick)
-        if (auto* image = refs::componentOf<engine::Image>(part)) image->setEnabled(enabled);
+        if (auto* image = scene_elements::component<engine::Image>(part)) image->setEnabled(enabled);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "interaction/ClickSound.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/GamePlay.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ void GamePlay::drainBattery() {
     const float level = prefs().getFloat(key);
     if (litLifFill) litLifFill->setFillAmount(level);
     const bool empty = level <= 0.0f;
-    refs::setActive(selectedLight(), !empty);
-    refs::setActive(vidBtn4BetLif, empty);
+    scene_elements::setActive(selectedLight(), !empty);
+    scene_elements::setActive(vidBtn4BetLif, empty);
 }
 
 void GamePlay::CallRewarVideoBatteryCharge() {

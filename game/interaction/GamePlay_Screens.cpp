@@ -7,7 +7,7 @@
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
 #include "interaction/GamePlay.h"
-#include "interaction/SceneRefs.h"
+#include "interaction/SceneElements.h"
 
 namespace game {
 namespace {
@@ -32,8 +32,8 @@ void GamePlay::Paused(int Value) {
     case kPause:
         // The pause screen is up at once; the game itself freezes a moment later.
         invoke(&GamePlay::timecontrols, kFreezeDelaySeconds);
-        refs::setActive(Pause, true);
-        refs::setActive(PlayScreen, false);
+        scene_elements::setActive(Pause, true);
+        scene_elements::setActive(PlayScreen, false);
         setDiscShown(false);
         setJoystickImages(false);
         showInterstitialAndBanner(scenes());
@@ -43,10 +43,10 @@ void GamePlay::Paused(int Value) {
         cancelInvoke(&GamePlay::timecontrols);
         time().setTimeScale(1.0f);
         setDiscShown(true);
-        refs::setActive(Pause, false);
-        refs::setActive(Clear, false);
-        refs::setActive(PlayScreen, true);
-        refs::setActive(Touch, true);
+        scene_elements::setActive(Pause, false);
+        scene_elements::setActive(Clear, false);
+        scene_elements::setActive(PlayScreen, true);
+        scene_elements::setActive(Touch, true);
         setJoystickImages(true);
         if (auto* ads = adController(scenes())) ads->HideRecBannerAd();
         break;
@@ -60,8 +60,8 @@ void GamePlay::Paused(int Value) {
         if (auto* ads = adController(scenes())) ads->ShowRewardedAd_GoogleAdPriority();
         break;
     case kClearScreen:
-        refs::setActive(Clear, true);
-        refs::setActive(PlayScreen, false);
+        scene_elements::setActive(Clear, true);
+        scene_elements::setActive(PlayScreen, false);
         setDiscShown(false);
         setJoystickImages(false);
         break;
@@ -79,12 +79,12 @@ void GamePlay::BTM() {
 }
 
 void GamePlay::TouchOn() {
-    refs::setActive(Touch, true);
+    scene_elements::setActive(Touch, true);
 }
 
 // The level is recorded and the advertisement shown once per scene; later calls only show the screen.
 void GamePlay::ClearCall() {
-    refs::setActive(Clear, true);
+    scene_elements::setActive(Clear, true);
     if (CallClear != 1) return;
     prefs().setInt(keys::kLock, scenes().activeBuildIndex());
     CallClear = 0;
@@ -92,7 +92,7 @@ void GamePlay::ClearCall() {
 }
 
 void GamePlay::setDiscShown(bool shown) {
-    if (auto* events = scenes().find<Events_Scripts>()) refs::setActive(events->discOuter, shown);
+    if (auto* events = scenes().find<Events_Scripts>()) scene_elements::setActive(events->discOuter, shown);
 }
 
 } // namespace game

@@ -5,12 +5,14 @@
 #include "engine/world/SceneManager.h"
 #include "interaction/GlowPaint.h"
 #include "interaction/RayCastingObjects.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t kOneShotSource = 6;
+using namespace scene_elements;
+
 constexpr std::size_t kJailRoomDoor = 6;
 constexpr float kGlowLevel = 180.0f;
 constexpr glm::vec3 kRed{kGlowLevel, 0.0f, 0.0f};
@@ -35,15 +37,6 @@ const engine::ClassTable<JailGlowBtns> jailGlowBtnsTable("JailGlowBtns", [](auto
     t.method("OnclickB_Jail_GlowBtns2", &JailGlowBtns::OnclickB_Jail_GlowBtns2);
     t.method("OnclickB_Jail_GlowBtns3", &JailGlowBtns::OnclickB_Jail_GlowBtns3);
 });
-
-template <class T> T* element(const std::vector<engine::Handle<T>>& table, std::size_t index) {
-    return index < table.size() ? table[index].get() : nullptr;
-}
-
-void playOnce(const RayCastingObjects& hub, const engine::AudioClipRef& clip) {
-    if (engine::AudioSource* source = element(hub.allMusicSources, kOneShotSource))
-        if (clip) source->playOneShot(clip, 1.0f);
-}
 
 bool glowsGreen(const engine::GameObject* button) {
     const auto* renderer = button ? button->getComponent<engine::MeshRenderer>() : nullptr;
@@ -79,7 +72,7 @@ void JailGlowBtns::stepButton(engine::Handle<engine::GameObject>& taken,
                               int& green) {
     auto* hub = scenes().find<RayCastingObjects>();
     if (!hub) return;
-    playOnce(*hub, hub->clickSound);
+    playOnEffects(*hub, hub->clickSound);
     taken = hub->*lookedAt;
     engine::GameObject* button = taken.get();
     switch (++taps) {
@@ -112,7 +105,7 @@ void JailGlowBtns::unlock() {
     if (!hub) return;
     if (engine::GameObject* door = element(hub->all_Doors, kJailRoomDoor))
         if (auto* animation = door->getComponent<engine::Animation>()) animation->play("Open All");
-    playOnce(*hub, hub->doorOpSound);
+    playOnEffects(*hub, hub->doorOpSound);
 }
 
 } // namespace game

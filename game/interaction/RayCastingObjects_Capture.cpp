@@ -1,5 +1,3 @@
-#include "interaction/RayCastingObjects.h"
-
 #include "ProgressKeys.h"
 #include "ads/GoogleAdMobController.h"
 #include "enemies/Chase_n_Punch_Script.h"
@@ -10,6 +8,7 @@
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
 #include "interaction/GamePlay.h"
+#include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 

@@ -1,5 +1,3 @@
-#include "interaction/RayCastingObjects.h"
-
 #include "ProgressKeys.h"
 #include "ads/Hints.h"
 #include "enemies/DogAttack.h"
@@ -7,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/GlowPaint.h"
+#include "interaction/RayCastingObjects.h"
+#include "interaction/SceneElements.h"
 #include "interaction/WayPointerController.h"
 #include "menu/Levels.h"
 #include "menu/Menu_S.h"
@@ -16,7 +16,8 @@
 namespace game {
 namespace {
 
-constexpr std::size_t kOneShotSource = 6;
+using namespace scene_elements;
+
 constexpr std::size_t kChapter1GlowDoor = 5;
 constexpr std::size_t kTask1LeftDoor = 7;
 constexpr std::size_t kTask1RightDoor = 8;
@@ -31,24 +32,6 @@ constexpr int kObjectiveAfterLast = 20;
 constexpr int kObjectiveWrapsTo = 9;
 constexpr glm::vec3 kLitGreen{0.0f, 200.0f, 0.0f};
 constexpr std::string_view kDogSwitchName = "Glow Switch Dog";
-
-template <class T> T* element(const std::vector<engine::Handle<T>>& table, std::size_t index) {
-    return index < table.size() ? table[index].get() : nullptr;
-}
-
-void setActive(engine::GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void playOnce(const RayCastingObjects& hub, const engine::AudioClipRef& clip) {
-    if (engine::AudioSource* source = element(hub.allMusicSources, kOneShotSource))
-        if (clip) source->playOneShot(clip, 1.0f);
-}
-
-void playDoorClip(const RayCastingObjects& hub, std::size_t door, std::string_view clip) {
-    if (engine::GameObject* object = element(hub.all_Doors, door))
-        if (auto* animation = object->getComponent<engine::Animation>()) animation->play(clip);
-}
 
 bool isChapter2() {
     return Menu_S::level_Selectr == 2;
@@ -114,8 +97,8 @@ void finishTask1(RayCastingObjects& hub) {
     RayCastingObjects::dgDrOpCntr = 0;
     Levels::doorOpnrCntr = kTask2;
     DogAttack::tryLeftCounter = kAllTries;
-    playDoorClip(hub, kTask1LeftDoor, "Open All");
-    playDoorClip(hub, kTask1RightDoor, "Open All");
+    playClip(element(hub.all_Doors, kTask1LeftDoor), "Open All");
+    playClip(element(hub.all_Doors, kTask1RightDoor), "Open All");
     engine::Prefs& prefs = hub.prefs();
     prefs.setInt(keys::kLevel2Task1Completed, prefs.getInt(keys::kLevel2Task1Completed) + 1);
 }
@@ -123,12 +106,12 @@ void finishTask1(RayCastingObjects& hub) {
 void finishTask2(RayCastingObjects& hub) {
     if (++RayCastingObjects::discHandler == kObjectiveAfterLast)
         RayCastingObjects::discHandler = kObjectiveWrapsTo;
-    playDoorClip(hub, kTask2Door, "Open All");
+    playClip(element(hub.all_Doors, kTask2Door), "Open All");
 }
 
 void openChapter1GlowDoor(RayCastingObjects& hub) {
     ++RayCastingObjects::discHandler;
-    playDoorClip(hub, kChapter1GlowDoor, "Open All");
+    playClip(element(hub.all_Doors, kChapter1GlowDoor), "Open All");
     hub.startRoutine(hub.CallObjectiveClearScreen());
 }
 
@@ -146,7 +129,7 @@ void openGlowDoor(RayCastingObjects& hub) {
         openChapter1GlowDoor(hub);
         break;
     }
-    playOnce(hub, hub.doorOpSound);
+    playOnEffects(hub, hub.doorOpSound);
 }
 
 void countDogLockerPress(RayCastingObjects& hub) {
@@ -165,7 +148,7 @@ void RayCastingObjects::OnclickGlowBtns() {
     discSwicher = 1;
     if (isChapter2()) lightIndicators(*this);
     if (Hints* hints = hintsOf(*this)) setActive(hints->hintParticleEffct.get(), false);
-    playOnce(*this, clickSound);
+    playOnEffects(*this, clickSound);
     ++dgDrOpCntr;
     engine::GameObject* pressed = hit.gameObject.get();
     if (pressed && pressed->compareTag("GlowBtns")) paintGlow(*pressed, kLitGreen);

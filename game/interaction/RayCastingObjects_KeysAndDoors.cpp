@@ -1,5 +1,3 @@
-#include "interaction/RayCastingObjects.h"
-
 #include "ProgressKeys.h"
 #include "ads/GoogleAdMobController.h"
 #include "ads/Hints.h"
@@ -12,6 +10,7 @@
 #include "engine/world/SceneManager.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/GamePlay.h"
+#include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
 #include "interaction/WayPointerController.h"
 #include "menu/Menu_S.h"

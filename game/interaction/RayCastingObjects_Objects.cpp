@@ -1,11 +1,11 @@
-#include "interaction/RayCastingObjects.h"
-
 #include "ads/Hints.h"
 #include "enemies/DogAttack.h"
 #include "enemies/EnmyRoomSilence.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/RayCastingObjects.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 #include <string_view>
@@ -13,7 +13,8 @@
 namespace game {
 namespace {
 
-constexpr std::size_t kOneShotSource = 6;
+using namespace scene_elements;
+
 constexpr std::size_t kClueMark = 6;
 constexpr std::size_t kHiddenKey = 7;
 constexpr std::string_view kGoldenKeyName = "Key_Golden";
@@ -30,19 +31,6 @@ constexpr int kHitRayRange = 100;
 constexpr int kNormalRayRange = 5;
 constexpr float kLongRaySeconds = 0.7f;
 constexpr float kHitForce = 1000.0f;
-
-template <class T> T* element(const std::vector<engine::Handle<T>>& table, std::size_t index) {
-    return index < table.size() ? table[index].get() : nullptr;
-}
-
-void setActive(engine::GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void playOnce(const RayCastingObjects& hub, const engine::AudioClipRef& clip) {
-    if (engine::AudioSource* source = element(hub.allMusicSources, kOneShotSource))
-        if (clip) source->playOneShot(clip, 1.0f);
-}
 
 engine::Rigidbody* bodyOf(engine::GameObject* object) {
     return object ? object->getComponent<engine::Rigidbody>() : nullptr;
@@ -62,7 +50,7 @@ void armGoldenKey(RayCastingObjects& hub, engine::GameObject& key) {
     }
     hub.invoke(&RayCastingObjects::RemovingRigidBody, kGoldenKeySettleSeconds);
     key.setTag("key1");
-    playOnce(hub, hub.keyFallSound);
+    playOnEffects(hub, hub.keyFallSound);
 }
 
 // The hits on chapter 2's jail door only count until the one that breaks it loose.
@@ -101,7 +89,7 @@ void revealChapter1Finds(RayCastingObjects& hub) {
     if (RayCastingObjects::keyFondContr == kBreaksForClue)
         setActive(element(hub.all_ObjDevics, kClueMark), true);
     if (RayCastingObjects::stopKeyCounter == 1 && RayCastingObjects::keyFondContr == kBreaksForHiddenKey) {
-        playOnce(hub, hub.keyFallSound);
+        playOnEffects(hub, hub.keyFallSound);
         setActive(element(hub.all_ObjDevics, kHiddenKey), true);
         RayCastingObjects::swichsCounter = kHiddenKeyStep;
     }
@@ -112,7 +100,7 @@ void revealChapter1Finds(RayCastingObjects& hub) {
 void RayCastingObjects::OnclickPicknDrops() {
     engine::GameObject* picked = hit.gameObject.get();
     if (!picked) return;
-    playOnce(*this, clickSound);
+    playOnEffects(*this, clickSound);
     setActive(hand2pikdrop.get(), false);
     picked->transform().setParent(maiCam.get());
     if (replacer)
@@ -125,7 +113,7 @@ void RayCastingObjects::OnclickPicknDrops() {
 
 // Acts on whatever was picked up last: a second pick-up within the delay leaves the first one held.
 void RayCastingObjects::ThrowObjects() {
-    playOnce(*this, clickSound);
+    playOnEffects(*this, clickSound);
     engine::GameObject* held = goInfo.get();
     if (!held) return;
     held->transform().setParent(nullptr);
@@ -144,7 +132,7 @@ void RayCastingObjects::RemovingRigidBody() {
 void RayCastingObjects::OnClickHittingOthers() {
     if (!hit.gameObject) return;
     discSwicher = 1;
-    playOnce(*this, distrucSound);
+    playOnEffects(*this, distrucSound);
     if (jail2Enabled <= kJailDoorBreakingHit) {
         countJailDoorHit(*this);
         return;
@@ -168,7 +156,7 @@ void RayCastingObjects::OnClickDistructibles() {
     if (!broken) return;
     setActive(hand2Distruct.get(), false);
     ++keyFondContr;
-    playOnce(*this, distrucSound);
+    playOnEffects(*this, distrucSound);
     destroyedObj = broken;
     putBrokenVersion(*this, *broken);
     scenes().destroy(*broken);

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-// The doors, devices and sources of the chapter scene as the hub's operations address them: by index, and
-// leaving alone what a scene does not hold (a chapter scene under construction, a test scene), so an element
-// a scene leaves out costs that step and nothing more.
+// The doors, devices, sources and screens of the chapter scene as the game's classes address them: by index
+// or by reference, leaving alone what a scene does not hold (a chapter scene under construction, a test
+// scene, an object already destroyed), so an element a scene leaves out costs that step and nothing more.
 namespace game::scene_elements {
 
 // Music and effect sources of the chapter scene, by index.
@@ -25,8 +25,37 @@ template <class T> T* element(const std::vector<engine::Handle<T>>& table, std::
     return index < table.size() ? table[index].get() : nullptr;
 }
 
+// The component of that class on the referenced object, or null.
+template <class T> T* component(const engine::Handle<engine::GameObject>& object) {
+    return object ? object->getComponent<T>() : nullptr;
+}
+
 inline void setActive(engine::GameObject* object, bool active) {
     if (object) object->setActive(active);
+}
+
+inline void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    setActive(object.get(), active);
+}
+
+inline void setActive(const std::vector<engine::Handle<engine::GameObject>>& objects, std::size_t index,
+                      bool active) {
+    setActive(element(objects, index), active);
+}
+
+inline void setAllActive(const std::vector<engine::Handle<engine::GameObject>>& objects, bool active) {
+    for (const auto& object : objects)
+        setActive(object, active);
+}
+
+// Switches the component of that class on an object, if the object has one.
+template <class T> void setComponentEnabled(engine::GameObject* object, bool enabled) {
+    if (object)
+        if (T* found = object->getComponent<T>()) found->setEnabled(enabled);
+}
+
+template <class T> void setComponentEnabled(const engine::Handle<engine::GameObject>& object, bool enabled) {
+    setComponentEnabled<T>(object.get(), enabled);
 }
 
 inline void playClip(engine::GameObject* object, std::string_view clip) {
@@ -41,12 +70,12 @@ inline void openDoor(engine::GameObject* door) {
     door->setTag("Untagged");
 }
 
-inline void switchSource(RayCastingObjects& hub, std::size_t index, bool on) {
+inline void switchSource(const RayCastingObjects& hub, std::size_t index, bool on) {
     if (engine::AudioSource* source = element(hub.allMusicSources, index)) source->setEnabled(on);
 }
 
 // Every click, door, key, hit and break sound goes once, at full volume, through the one-shot source.
-inline void playOnEffects(RayCastingObjects& hub, const engine::AudioClipRef& clip) {
+inline void playOnEffects(const RayCastingObjects& hub, const engine::AudioClipRef& clip) {
     if (engine::AudioSource* effects = element(hub.allMusicSources, kOneShotEffects))
         effects->playOneShot(clip, 1.0f);
 }
