@@ -300,6 +300,7 @@ void PhysicsWorld::placeStandalone(ColliderState& state) {
     object->setCollisionFlags(flags);
     object->setWorldTransform(colliderPose(collider));
     state.synced = collider.transform().localToWorld();
+    state.syncedVersion = collider.transform().poseVersion();
     if (collider.isTrigger()) world_->addCollisionObject(object.get(), kTriggerGroup, kQueryGroup);
     else world_->addCollisionObject(object.get(), kStaticGroup, kDynamicGroup | kQueryGroup);
     state.object = std::move(object);
@@ -341,6 +342,7 @@ void PhysicsWorld::add(Rigidbody& rigidbody) {
     body.body->setWorldTransform(pose);
     body.body->setInterpolationWorldTransform(pose);
     body.synced = t.localToWorld();
+    body.syncedVersion = t.poseVersion();
     body.builtScale = t.lossyScale();
     rebuildCompound(body);
     body.body->setLinearVelocity(toBt(rigidbody.velocity_));
@@ -439,7 +441,9 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncStandalone(ColliderState& state) {
+    if (!state.shapeDirty && state.transform->poseVersion() == state.syncedVersion) return;
     const glm::mat4& matrix = state.transform->localToWorld();
+    state.syncedVersion = state.transform->poseVersion();
     if (!state.shapeDirty && matrix == state.synced) return;
     const Collider& collider = *state.collider;
     wakeBodiesTouching(*state.object);
@@ -465,9 +469,11 @@ void PhysicsWorld::syncStandalone(ColliderState& state) {
 
 void PhysicsWorld::syncBody(RigidbodyState& body) {
     const Transform& t = body.rigidbody->transform();
-    const glm::mat4& matrix = t.localToWorld();
-    bool moved = matrix != body.synced;
     bool reshape = std::any_of(body.children.begin(), body.children.end(), [](auto* c) { return c->shapeDirty; });
+    if (!reshape && t.poseVersion() == body.syncedVersion) return;
+    const glm::mat4& matrix = t.localToWorld();
+    body.syncedVersion = t.poseVersion();
+    bool moved = matrix != body.synced;
     if (moved && t.lossyScale() != body.builtScale) {
         body.builtScale = t.lossyScale();
         reshape = true;
@@ -540,6 +546,7 @@ void PhysicsWorld::writeBack(RigidbodyState& body) {
     Transform& t = body.rigidbody->transform();
     t.setPositionAndRotation(toGlm(pose.getOrigin()), glm::normalize(toGlm(pose.getRotation())));
     body.synced = t.localToWorld();
+    body.syncedVersion = t.poseVersion();
     // Triggers and meshes riding on the body must be where it is now for this step's overlaps.
     for (const auto& component : t.gameObject().components())
         if (auto* collider = dynamic_cast<Collider*>(component.get()))

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;
     RigidbodyState* body = nullptr;
     glm::mat4 synced{0.0f}; // the transform's matrix when the object was last placed
+    std::uint32_t syncedVersion = 0; // and its pose version then
 };
 
 struct RigidbodyState {
@@ -42,6 +44,7 @@ struct RigidbodyState {
     std::vector<ColliderState*> children;
     glm::vec3 builtScale{1.0f};
     glm::mat4 synced{0.0f};
+    std::uint32_t syncedVersion = 0;
 };
 
 struct SweepHit {

@@ -203,6 +203,7 @@ std::size_t Transform::siblingIndex() const {
 // children of a transform with nothing cached have nothing cached either.
 void Transform::dropCaches() {
     matrixDirty_ = inverseDirty_ = rotationDirty_ = true;
+    ++poseVersion_;
     for (Transform* child : children_) child->markDirty();
 }
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,10 @@ public:
     bool isChildOf(const Transform& ancestor) const;
     std::size_t siblingIndex() const;
 
+    // Changes whenever the world pose may have changed since its matrix was last read, so a system that
+    // mirrors poses (physics) can pass over the unmoved ones with one integer compare after reading them.
+    std::uint32_t poseVersion() const { return poseVersion_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -89,6 +94,8 @@ private:
     mutable bool matrixDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable bool rotationDirty_ = true;
+    // Bumped when cached poses are dropped: the first change after any read of them always drops them.
+    std::uint32_t poseVersion_ = 0;
 };
 
 } // namespace engine
