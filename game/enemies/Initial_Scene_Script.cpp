@@ -1,7 +1,6 @@
 #include "enemies/Initial_Scene_Script.h"
 
 #include "enemies/DogAttack.h"
-#include "enemies/PatrolStep.h"
 #include "enemies/randommove.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -47,10 +46,7 @@ void Initial_Scene_Script::switchOffGravity() {
 }
 
 void Initial_Scene_Script::UpdateMovingToNextPatrolPoint() {
-    if (patrolPointIndex < 0 || std::size_t(patrolPointIndex) >= patrolPoints.size()) return;
-    if (!patrolPoints[std::size_t(patrolPointIndex)]) return;
-    if (patrol::stepToward(transform(), GetCurrentDestination(), patrolWalkSpeed, time().deltaTime()))
-        patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
+    if (stepTowardCurrentPoint()) patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
 }
 
 // Chapter 3 holds its walkers at their first point.
@@ -61,10 +57,6 @@ void Initial_Scene_Script::UpdateWaitingForNextMove() {
         ChooseNextDestination();
         patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
     }
-}
-
-glm::vec3 Initial_Scene_Script::GetCurrentDestination() const {
-    return patrolPoints[std::size_t(patrolPointIndex)]->position();
 }
 
 // Leaving points 4 and 8 switches cameras in place of the end test, so an intro list must not end there.

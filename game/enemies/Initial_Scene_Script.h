@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/reflect/FieldCodec.h"
-#include "engine/scene/Behaviour.h"
+#include "enemies/PatrolWalker.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
@@ -14,27 +13,18 @@ namespace game {
 // A walker that walks its points once. In chapter 1 it is the intro walk: it switches the intro cameras as
 // it leaves points 4 and 8 and ends the intro as if skipped. In chapter 2 it walks the hunter in and hands
 // it over to wandering and attacking.
-class Initial_Scene_Script : public engine::Behaviour {
+class Initial_Scene_Script : public PatrolWalker {
 public:
-    enum class PatrolBehaviorState { MovingToNextPatrolPoint = 0, WaitingForNextMove = 1 };
-
     static constexpr float kWalkSpeed = 2.0f;
     // The intro's camera switches happen as the walker leaves these points.
     static constexpr int kFirstCameraSwitchPoint = 4;
     static constexpr int kSecondCameraSwitchPoint = 8;
-
-    std::vector<engine::Handle<engine::Transform>> patrolPoints;
-    float patrolWalkSpeed = 0.0f;
-    PatrolBehaviorState patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
-    int patrolPointIndex = 0;
-    float timeToWaitBeforeNextMove = 0.0f;
 
     void Start() override;
     void Update() override;
 
     void UpdateMovingToNextPatrolPoint();
     void UpdateWaitingForNextMove();
-    glm::vec3 GetCurrentDestination() const;
     void ChooseNextDestination();
     void PlayEnmyRandomMove();
     // The skip ends chapter 1's intro walk here, so that the walker does not end the intro a second time at
@@ -49,10 +39,3 @@ private:
 };
 
 } // namespace game
-
-template <> struct engine::EnumNames<game::Initial_Scene_Script::PatrolBehaviorState> {
-    using State = game::Initial_Scene_Script::PatrolBehaviorState;
-    static constexpr std::pair<State, const char*> names[] = {
-        {State::MovingToNextPatrolPoint, "MovingToNextPatrolPoint"},
-        {State::WaitingForNextMove, "WaitingForNextMove"}};
-};

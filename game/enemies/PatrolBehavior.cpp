@@ -1,6 +1,5 @@
 #include "enemies/PatrolBehavior.h"
 
-#include "enemies/PatrolStep.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -45,9 +44,7 @@ void PatrolBehavior::switchOffGravity() {
 
 void PatrolBehavior::UpdateMovingToNextPatrolPoint() {
     // Past the last point the walk is over and the walker stays where it is.
-    if (patrolPointIndex < 0 || std::size_t(patrolPointIndex) >= patrolPoints.size()) return;
-    if (!patrolPoints[std::size_t(patrolPointIndex)]) return;
-    if (patrol::stepToward(transform(), GetCurrentDestination(), patrolWalkSpeed, time().deltaTime())) {
+    if (stepTowardCurrentPoint()) {
         patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
         timeToWaitBeforeNextMove = engine::Random::range(delayAtPatrolPointMin, delayAtPatrolPointMax);
     }
@@ -59,10 +56,6 @@ void PatrolBehavior::UpdateWaitingForNextMove() {
         ChooseNextDestination();
         patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
     }
-}
-
-glm::vec3 PatrolBehavior::GetCurrentDestination() const {
-    return patrolPoints[std::size_t(patrolPointIndex)]->position();
 }
 
 void PatrolBehavior::ChooseNextDestination() {

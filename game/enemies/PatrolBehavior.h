@@ -1,8 +1,7 @@
 #pragma once
 
+#include "enemies/PatrolWalker.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/reflect/FieldCodec.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
@@ -14,10 +13,8 @@ namespace game {
 
 // A background character of the menu scene walking its patrol points; its start-up runs the menu's skip,
 // which hides both characters and brings up the main panel at once.
-class PatrolBehavior : public engine::Behaviour {
+class PatrolBehavior : public PatrolWalker {
 public:
-    enum class PatrolBehaviorState { MovingToNextPatrolPoint = 0, WaitingForNextMove = 1 };
-
     static constexpr float kWalkCrossFadeSeconds = 0.2f;
     static constexpr float kMainPanelDelaySeconds = 5.0f;
 
@@ -26,23 +23,17 @@ public:
     engine::Handle<engine::GameObject> cam2ndPos;
     engine::Handle<engine::GameObject> seeSaw;
     engine::Handle<engine::GameObject> atSkipViewPoint;
-    std::vector<engine::Handle<engine::Transform>> patrolPoints;
-    float patrolWalkSpeed = 0.0f;
     std::vector<engine::AnimationClip> patrolWalkAnimationList;
     float delayAtPatrolPointMin = 0.0f;
     float delayAtPatrolPointMax = 0.0f;
-    PatrolBehaviorState patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
-    int patrolPointIndex = 0;
     static inline int oneTimeDemo = 0;
     static inline int oneTimeAd = 0;
-    float timeToWaitBeforeNextMove = 0.0f;
 
     void Start() override;
     void Update() override;
 
     void UpdateMovingToNextPatrolPoint();
     void UpdateWaitingForNextMove();
-    glm::vec3 GetCurrentDestination() const;
     void ChooseNextDestination();
     void PlayRandomWalkAnimation();
     void OnclickSkip4Menu();
@@ -54,10 +45,3 @@ private:
 };
 
 } // namespace game
-
-template <> struct engine::EnumNames<game::PatrolBehavior::PatrolBehaviorState> {
-    using State = game::PatrolBehavior::PatrolBehaviorState;
-    static constexpr std::pair<State, const char*> names[] = {
-        {State::MovingToNextPatrolPoint, "MovingToNextPatrolPoint"},
-        {State::WaitingForNextMove, "WaitingForNextMove"}};
-};

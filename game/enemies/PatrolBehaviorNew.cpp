@@ -1,7 +1,6 @@
 #include "enemies/PatrolBehaviorNew.h"
 
 #include "chapters/Chapter3Handler.h"
-#include "enemies/PatrolStep.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/world/SceneManager.h"
@@ -30,10 +29,7 @@ void PatrolBehaviorNew::spinBarrel() {
 }
 
 void PatrolBehaviorNew::UpdateMovingToNextPatrolPoint() {
-    if (patrolPointIndex < 0 || std::size_t(patrolPointIndex) >= patrolPoints.size()) return;
-    if (!patrolPoints[std::size_t(patrolPointIndex)]) return;
-    if (patrol::stepToward(transform(), GetCurrentDestination(), patrolWalkSpeed, time().deltaTime()))
-        patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
+    if (stepTowardCurrentPoint()) patrolBehaviorState = PatrolBehaviorState::WaitingForNextMove;
 }
 
 void PatrolBehaviorNew::UpdateWaitingForNextMove() {
@@ -42,10 +38,6 @@ void PatrolBehaviorNew::UpdateWaitingForNextMove() {
         ChooseNextDestination();
         patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
     }
-}
-
-glm::vec3 PatrolBehaviorNew::GetCurrentDestination() const {
-    return patrolPoints[std::size_t(patrolPointIndex)]->position();
 }
 
 void PatrolBehaviorNew::ChooseNextDestination() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/reflect/FieldCodec.h"
-#include "engine/scene/Behaviour.h"
+#include "enemies/PatrolWalker.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
@@ -13,19 +12,12 @@ namespace game {
 
 // A walker that loops its patrol points for ever: chapter 3's rolling barrel, which also spins while
 // `rollerConter` is 1.
-class PatrolBehaviorNew : public engine::Behaviour {
+class PatrolBehaviorNew : public PatrolWalker {
 public:
-    enum class PatrolBehaviorState { MovingToNextPatrolPoint = 0, WaitingForNextMove = 1 };
-
     static constexpr float kWalkSpeed = 2.0f;
     // A fixed turn per frame, so the spin follows the frame rate.
     static constexpr float kBarrelSpinDegreesPerFrame = 9.0f;
 
-    std::vector<engine::Handle<engine::Transform>> patrolPoints;
-    float patrolWalkSpeed = 0.0f;
-    PatrolBehaviorState patrolBehaviorState = PatrolBehaviorState::MovingToNextPatrolPoint;
-    int patrolPointIndex = 0;
-    float timeToWaitBeforeNextMove = 0.0f;
     // 1: spin chapter 3's barrel.
     static inline int rollerConter = 0;
 
@@ -34,7 +26,6 @@ public:
 
     void UpdateMovingToNextPatrolPoint();
     void UpdateWaitingForNextMove();
-    glm::vec3 GetCurrentDestination() const;
     void ChooseNextDestination();
 
 private:
@@ -42,10 +33,3 @@ private:
 };
 
 } // namespace game
-
-template <> struct engine::EnumNames<game::PatrolBehaviorNew::PatrolBehaviorState> {
-    using State = game::PatrolBehaviorNew::PatrolBehaviorState;
-    static constexpr std::pair<State, const char*> names[] = {
-        {State::MovingToNextPatrolPoint, "MovingToNextPatrolPoint"},
-        {State::WaitingForNextMove, "WaitingForNextMove"}};
-};
