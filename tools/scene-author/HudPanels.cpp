@@ -47,9 +47,9 @@ const PanelText kPanels[] = {
 // A banner that opens out of the disc's right side. It never takes a touch, so a panel left up over the
 // look area does not stop the player turning.
 Object& panel(Object& canvasRoot, int index, const PanelText& text) {
-    Rect r = anchored(0, 1, 760, 112, 0, -76);
+    Rect r = anchored(0, 0, 760, 112, 0, 76);
     r.pivot = Json::array({0, 0.5});
-    r.position = Json::array({146, -76});
+    r.position = Json::array({146, 76});
     Object& o = image(canvasRoot, "Panel" + std::to_string(index), r, colors::plate, false);
     o.inactive();
     image(o, "Edge", {Json::array({0, 0}), Json::array({0, 1}), Json::array({0, 0.5}), Json::array({6, 0}),

@@ -15,7 +15,7 @@ Object& iconButton(Object& parent, const std::string& name, const std::string& s
 
 // A hand prompt: hidden until the look ray finds its tag, then it grows in under the crosshair.
 Object& prompt(Object& playScreen, const std::string& name, Json onClick) {
-    Object& o = button(playScreen, name, anchored(0.5, 0.5, 132, 132, 0, -120), colors::plate, std::move(onClick));
+    Object& o = button(playScreen, name, anchored(0.5, 0.5, 132, 132, 0, 120), colors::plate, std::move(onClick));
     o.inactive();
     icon(o, "Hand", "hand.png", anchored(0.5, 0.5, 92, 92, 0, 0), colors::ink);
     Json& appear = o.add("UiAppear");
@@ -39,7 +39,7 @@ void prompts(Hud& hud, Object& play, int c) {
 }
 
 void stick(Hud& hud, Object& play) {
-    Object& base = image(play, "JoystickBase", anchored(0, 0, 240, 240, 190, 190), {1, 1, 1, 0.1});
+    Object& base = image(play, "JoystickBase", anchored(0, 1, 240, 240, 190, -190), {1, 1, 1, 0.1});
     Object& knob = image(base, "JoystickKnob", anchored(0.5, 0.5, 104, 104, 0, 0), {1, 1, 1, 0.3});
     base.add("Joystick")["handle"] = knob.id();
     hud.joystickBase = &base;
@@ -48,12 +48,12 @@ void stick(Hud& hud, Object& play) {
 
 // Top right, out of the thumbs' way: pause, then the torch and its battery, then the hint.
 void rightColumn(Hud& hud, Object& play, int c) {
-    hud.pauseBtn = &iconButton(play, "PauseBtn", "pause.png", anchored(1, 1, 92, 92, -66, -62),
+    hud.pauseBtn = &iconButton(play, "PauseBtn", "pause.png", anchored(1, 0, 92, 92, -66, 62),
                                Json::array({call(c, "GamePlay.Paused", 0)}));
-    hud.torchBtn = &iconButton(play, "TorchBtn", "torch.png", anchored(1, 1, 92, 92, -66, -172),
+    hud.torchBtn = &iconButton(play, "TorchBtn", "torch.png", anchored(1, 0, 92, 92, -66, 172),
                                Json::array({call(c, "Events_Scripts.OnclickTorchTurn_ONOFF")}));
 
-    Object& battery = icon(play, "Battery", "battery.png", anchored(1, 1, 120, 60, -196, -172), colors::ink);
+    Object& battery = icon(play, "Battery", "battery.png", anchored(1, 0, 120, 60, -196, 172), colors::ink);
     Object& fill = icon(battery, "litLifFill", "battery_cell.png", anchored(0.5, 0.5, 120, 42, 0, 0),
                         {0.96, 0.8, 0.36, 1});
     Json& cell = fill.component("Image");
@@ -61,20 +61,20 @@ void rightColumn(Hud& hud, Object& play, int c) {
     cell["fillMethod"] = "Horizontal";
     hud.batteryFill = &fill;
 
-    Object& video = button(play, "vidBtn4BetLif", anchored(1, 1, 236, 54, -196, -240), colors::action,
+    Object& video = button(play, "vidBtn4BetLif", anchored(1, 0, 236, 54, -196, 240), colors::action,
                            Json::array({call(c, "GamePlay.CallRewarVideoBatteryCharge")}));
     video.inactive();
     label(video, "hud.battery.video", "NEW BATTERY ▶", 20);
     hud.batteryVideoBtn = &video;
 
     // Bound to the hint offer once the hints take calls from a button.
-    hud.hintBtn = &button(play, "HintBtn", anchored(1, 1, 92, 92, -66, -282), colors::plate, Json::array());
+    hud.hintBtn = &button(play, "HintBtn", anchored(1, 0, 92, 92, -66, 282), colors::plate, Json::array());
     label(*hud.hintBtn, "", "?", 52);
 }
 
 void meter(Hud& hud, Object& play) {
     // The hints show it with their target.
-    hud.meter = &element(play, "Meter", anchored(0.5, 0, 220, 44, 0, 44));
+    hud.meter = &element(play, "Meter", anchored(0.5, 1, 220, 44, 0, -44));
     hud.meter->inactive();
     Json& text = hud.meter->add("Text");
     text["text"] = "";
@@ -95,7 +95,7 @@ Json scaleTrack(double peak, double length) {
 
 // Top left: the disc swaps its two faces on every tap and bounces as it does.
 void disc(Hud& hud, Object& canvasRoot) {
-    Object& disc = element(canvasRoot, "discOuter", anchored(0, 1, 112, 112, 76, -76));
+    Object& disc = element(canvasRoot, "discOuter", anchored(0, 0, 112, 112, 76, 76));
     disc.inactive();
     hud.discPopOut = &button(disc, "PopOut", stretch(), colors::ink,
                              Json::array({call(disc.id(), "DiscPopInOut.OnclickDisc_PopOut")}));
@@ -141,7 +141,7 @@ void buildPlayHud(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     hud.hitBlodImg = &image(canvasRoot, "hitBlodImg", stretch(), {0.55, 0, 0, 0.55}, false);
     hud.hitBlodImg->inactive();
 
-    hud.skipBtn = &button(canvasRoot, "SkipBtn", anchored(1, 0, 190, 64, -125, 62), colors::plate,
+    hud.skipBtn = &button(canvasRoot, "SkipBtn", anchored(1, 1, 190, 64, -125, -62), colors::plate,
                           Json::array({call(c, "Events_Scripts.Onclick_Skip", 1)}));
     hud.skipBtn->tagged("skipBtn");
     label(*hud.skipBtn, "intro.skip", "SKIP »", 26);

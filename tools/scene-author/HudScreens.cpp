@@ -18,12 +18,12 @@ Object& title(Object& card, const std::string& key, const std::string& english, 
 void pauseScreen(Hud& hud, Object& canvasRoot, int c) {
     Object* card = nullptr;
     hud.pause = &modalScreen(canvasRoot, "Pause", card, 400);
-    title(*card, "hud.pause.title", "PAUSED", 130);
-    textButton(*card, "Resume", "hud.pause.resume", "RESUME", 40, colors::action,
+    title(*card, "hud.pause.title", "PAUSED", -130);
+    textButton(*card, "Resume", "hud.pause.resume", "RESUME", -40, colors::action,
                Json::array({call(c, "GamePlay.Paused", kResume)}));
-    textButton(*card, "Restart", "hud.pause.restart", "RESTART", -45, colors::quiet,
+    textButton(*card, "Restart", "hud.pause.restart", "RESTART", 45, colors::quiet,
                Json::array({call(c, "GamePlay.Paused", kRestart)}));
-    textButton(*card, "Menu", "hud.menu", "MENU", -130, colors::quiet,
+    textButton(*card, "Menu", "hud.menu", "MENU", 130, colors::quiet,
                Json::array({call(c, "GamePlay.Paused", kBackToMenu)}));
 }
 
@@ -31,10 +31,10 @@ void pauseScreen(Hud& hud, Object& canvasRoot, int c) {
 void clearScreen(Hud& hud, Object& canvasRoot, int c) {
     Object* card = nullptr;
     hud.clear = &modalScreen(canvasRoot, "Clear", card, 320);
-    title(*card, "hud.clear.title", "STAGE CLEARED", 90);
+    title(*card, "hud.clear.title", "STAGE CLEARED", -90);
     textButton(*card, "Continue", "hud.continue", "CONTINUE", 0, colors::action,
                Json::array({call(c, "GamePlay.Paused", kResume)}));
-    textButton(*card, "Menu", "hud.menu", "MENU", -85, colors::quiet,
+    textButton(*card, "Menu", "hud.menu", "MENU", 85, colors::quiet,
                Json::array({call(c, "GamePlay.Paused", kBackToMenu)}));
 }
 
@@ -42,21 +42,21 @@ void clearScreen(Hud& hud, Object& canvasRoot, int c) {
 void objectiveClearScreen(Hud& hud, Object& canvasRoot, int c) {
     Object* card = nullptr;
     hud.objectveClear = &modalScreen(canvasRoot, "objectveClear", card, 320);
-    title(*card, "hud.objective_clear.title", "OBJECTIVE CLEARED", 90);
+    title(*card, "hud.objective_clear.title", "OBJECTIVE CLEARED", -90);
     hud.objectveClearContinue =
         &textButton(*card, "Continue", "hud.continue", "CONTINUE", 0, colors::action,
                     Json::array({call(c, "RayCastingObjects.OnclickObjectiveClearClose"),
                                  call(c, "GamePlay.Paused", kResume)}));
-    textButton(*card, "Menu", "hud.menu", "MENU", -85, colors::quiet,
+    textButton(*card, "Menu", "hud.menu", "MENU", 85, colors::quiet,
                Json::array({call(c, "GamePlay.Paused", kBackToMenu)}));
 }
 
 void triesScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     Object* card = nullptr;
     hud.triesScreen = &modalScreen(canvasRoot, "TriesScreen", card, 500);
-    Object& heading = title(*card, "hud.tries.title", "HE CAUGHT YOU", 190);
+    Object& heading = title(*card, "hud.tries.title", "HE CAUGHT YOU", -190);
     heading.component("Text")["color"] = rgba(colors::blood);
-    Object& countDown = element(*card, "CountDown", anchored(0.5, 0.5, 200, 110, 0, 90));
+    Object& countDown = element(*card, "CountDown", anchored(0.5, 0.5, 200, 110, 0, -90));
     Json& digits = countDown.add("Text");
     digits["text"] = "9";
     digits["fontSize"] = 96;
@@ -65,11 +65,11 @@ void triesScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     digits["alignment"] = "MiddleCenter";
     digits["raycastTarget"] = false;
     hud.countDownText = &countDown;
-    textButton(*card, "AnotherChance", "hud.tries.another_chance", "ANOTHER CHANCE ▶", -20, colors::action,
+    textButton(*card, "AnotherChance", "hud.tries.another_chance", "ANOTHER CHANCE ▶", 20, colors::action,
                Json::array({call(targets.dog, "DogAttack.AD_ForAnotherChance")}));
-    textButton(*card, "RestartChapter", "hud.tries.restart", "RESTART CHAPTER", -105, colors::quiet,
+    textButton(*card, "RestartChapter", "hud.tries.restart", "RESTART CHAPTER", 105, colors::quiet,
                Json::array({call(targets.dog, "DogAttack.RestartComplete")}));
-    textButton(*card, "Menu", "hud.menu", "MENU", -190, colors::quiet,
+    textButton(*card, "Menu", "hud.menu", "MENU", 190, colors::quiet,
                Json::array({call(targets.controller, "GamePlay.Paused", kBackToMenu)}));
 }
 

@@ -42,7 +42,7 @@ Json torchClip() {
 } // namespace
 
 Object& buildTorchHolder(Object& camera) {
-    Object& holder = camera.child("TorchHolder").at({0.22, -0.2, 0.32});
+    Object& holder = camera.child("TorchHolder").at({0.26, -0.27, 0.42});
     for (int i = 0; i < 5; ++i) {
         const TorchModel& t = kTorches[i];
         Object& model = holder.child("Torch" + std::to_string(i));

@@ -94,7 +94,7 @@ Object& modalScreen(Object& canvasRoot, const std::string& name, Object*& cardOu
     Object& screen = image(canvasRoot, name, stretch(), colors::veil);
     screen.inactive();
     Object& card = image(screen, "Card", anchored(0.5, 0.5, 520, cardHeight, 0, 0), colors::card);
-    image(card, "Rule", {Json::array({0, 1}), Json::array({1, 1}), Json::array({0.5, 1}), Json::array({0, 4}),
+    image(card, "Rule", {Json::array({0, 0}), Json::array({1, 0}), Json::array({0.5, 0}), Json::array({0, 4}),
                          Json::array({0, 0})},
           colors::blood, false);
     cardOut = &card;

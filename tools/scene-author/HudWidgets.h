@@ -6,7 +6,8 @@
 
 namespace scene_author::hud {
 
-// Where an element sits in its parent, in the 1280 x 720 reference pixels the canvases scale from.
+// Where an element sits in its parent, in the 1280 x 720 reference pixels the canvases scale from, with y
+// downwards: anchor (0, 0) is the top-left corner.
 struct Rect {
     Json anchorMin = Json::array({0.5, 0.5});
     Json anchorMax = Json::array({0.5, 0.5});
