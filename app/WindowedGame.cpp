@@ -14,9 +14,7 @@
 #include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
 #include "engine/render/RenderModelSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
-#include "interaction/FadeManager.h"
 
 #include <SDL.h>
 
@@ -234,7 +232,6 @@ void WindowedGame::drawFrame(engine::Engine& engine) {
     engine::render::SceneRenderer::Sources sources;
     sources.model = engine.system<engine::RenderModelSystem>();
     sources.scenes = &engine.scenes();
-    sources.fadeImage = fadeImage(engine);
     sources.windowSize = glm::vec2(window_->size());
     sources.drawableSize = window_->drawableSize();
     sceneRenderer_.buildFrame(sources, frame_);
@@ -243,12 +240,6 @@ void WindowedGame::drawFrame(engine::Engine& engine) {
     saveNotice_.update(engine.prefs().saveProblem(), engine.time().unscaledDeltaTime());
     saveNotice_.draw(sources.windowSize, sources.drawableSize, frame_);
     renderer_->render(frame_, sources.drawableSize);
-}
-
-// The scene's fade manager holds the image that fades the picture; it is drawn above everything.
-const engine::Image* WindowedGame::fadeImage(const engine::Engine& engine) {
-    const game::FadeManager* manager = engine.scenes().find<game::FadeManager>();
-    return manager ? manager->fadeImage.get() : nullptr;
 }
 
 engine::render::TextureId WindowedGame::sprite(const std::string& name) {

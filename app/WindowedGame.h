@@ -18,7 +18,6 @@ union SDL_Event;
 namespace engine {
 class Console;
 class Engine;
-class Image;
 class Scene;
 } // namespace engine
 
@@ -62,7 +61,6 @@ private:
     bool pressAdButton(glm::vec2 windowPoint) const;
     void followLookButton();
     void drawFrame(engine::Engine& engine);
-    static const engine::Image* fadeImage(const engine::Engine& engine);
     engine::render::TextureId sprite(const std::string& name);
     engine::render::TextureId renderTexture(const std::string& name);
 

@@ -21,7 +21,8 @@ public:
 
     // The scene's fade manager, set when it is created.
     static inline engine::Handle<FadeManager> instance;
-    // The full-screen image whose colour is faded; the window draws it above everything.
+    // The full-screen image whose colour is faded. It is drawn in its canvas's place, so the screens a story
+    // shows while the picture is black (the tries screen, the chapter-complete messages) stay above it.
     engine::Handle<engine::Image> fadeImage;
     // A fade is running.
     bool isInTransition = false;

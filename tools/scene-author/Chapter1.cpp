@@ -7,8 +7,9 @@ namespace scene_author {
 
 namespace {
 
-// The intro walker and its figures; the intro cameras watch the middle figure.
-void intro(Object& root, Devices& devices) {
+// The intro walker and its figures; the intro cameras watch the middle figure. The walk's end (or the skip)
+// hands over to the player's camera.
+void intro(Chapter1& c, Object& root, Devices& devices) {
     Object& rig = root.child("IntroRig").at({-18, 0, -24});
     rig.add("Rigidbody")["useGravity"] = false;
     rig.component("Rigidbody")["isKinematic"] = true;
@@ -16,10 +17,19 @@ void intro(Object& root, Devices& devices) {
     for (int i = 0; i < 3; ++i)
         devices.objects[21 + i] =
             &figure(rig, "IntroFigure" + std::to_string(i + 1), {0, 0, 0}, 0, colors[i]).inactive();
+    Object& path = root.child("IntroPath");
+    const Vec3 points[] = {{-18, 0, -24}, {-14, 0, -24}, {-10, 0, -22}, {-8, 0, -18}, {-10, 0, -14},
+                           {-14, 0, -13}, {-17, 0, -15}, {-17, 0, -19}, {-13, 0, -20}, {-6, 0, -12}};
+    Json walk = Json::array();
+    for (std::size_t i = 0; i < std::size(points); ++i)
+        walk.push_back(path.child("Point" + std::to_string(i)).at(points[i]).id());
+    rig.add("Initial_Scene_Script")["patrolPoints"] = walk;
     Object& cams = root.child("IntroCameras");
-    cinematicCamera(cams, "IntroCam0", {-19, 3, -26}, {10, 20, 0});
-    cinematicCamera(cams, "IntroCam1", {-19, 3, -10}, {10, 150, 0});
-    cinematicCamera(cams, "IntroCam2", {0, 3.2, -11.5}, {20, -120, 0});
+    c.introCameras = {&cinematicCamera(cams, "IntroCam0", {-19, 3, -26}, {10, 20, 0}),
+                      &cinematicCamera(cams, "IntroCam1", {-19, 3, -10}, {10, 150, 0}),
+                      &cinematicCamera(cams, "IntroCam2", {0, 3.2, -11.5}, {20, -120, 0})};
+    // The first intro camera is the one the chapter opens on.
+    c.introCameras[0]->component("Camera")["enabled"] = true;
     box(root, "SideFence1", {17, 1.1, -9}, {4, 2.2, 0.1}, palette::fence);
 }
 
@@ -41,7 +51,7 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     Chapter1 c;
     Object& root = scene.root("Ch1Root").inactive();
     c.root = &root;
-    intro(root, devices);
+    intro(c, root, devices);
     runners(root, devices);
 
     Object& keys = root.child("Keys");

@@ -16,6 +16,7 @@ struct Chapter1 {
     Object* yardPadlock = nullptr;
     Object* jailReplacer = nullptr;
     Object* firstKey = nullptr;
+    std::array<Object*, 3> introCameras{}; // Events_Scripts.camSwicthes 0 to 2
 };
 
 // The same for chapter 2 (everything under Ch2Root).

@@ -9,10 +9,17 @@ namespace scene_author {
 
 // The objects of the play screen and the screens over it that the game's classes refer to.
 struct Hud {
+    // The canvases, bottom to top: play HUD, fade, objective panels, modal screens.
+    Object* panelsCanvas = nullptr;
+
     Object* playScreen = nullptr;
     Object* touch = nullptr;
     Object* joystickBase = nullptr;
     Object* joystickKnob = nullptr;
+    Object* pauseBtn = nullptr;
+    Object* torchBtn = nullptr;
+    Object* batteryFill = nullptr; // GamePlay.litLifFill
+    Object* batteryVideoBtn = nullptr;
     Object* handgui = nullptr;
     Object* doorgui = nullptr;
     Object* handguiDumy = nullptr;
@@ -24,22 +31,34 @@ struct Hud {
     Object* hintBtn = nullptr;
     Object* meter = nullptr;
     Object* discOuter = nullptr;
+    Object* discPopIn = nullptr;
+    Object* discPopOut = nullptr;
     Object* hitBlodImg = nullptr;
+    Object* skipBtn = nullptr;
+
     Object* fadeImage = nullptr;
     std::vector<Object*> discriptions;
+
+    Object* pause = nullptr;
+    Object* clear = nullptr;
     Object* objectveClear = nullptr;
     Object* objectveClearContinue = nullptr;
     Object* triesScreen = nullptr;
-    Object* skipBtn = nullptr;
+    Object* countDownText = nullptr;
 };
 
-// Who the HUD's buttons call: the object carrying the interaction hub and the screen controllers.
+// Who the HUD's buttons call: the object carrying the interaction hub and the screen controllers, and the
+// Dog, whose DogAttack serves the tries screen.
 struct HudTargets {
-    int controller = 0; // RayCastingObjects, Events_Scripts
-    int dog = 0;        // shown again when the cleared-objective screen closes
+    int controller = 0; // RayCastingObjects, GamePlay, Events_Scripts
+    int dog = 0;
 };
 
 // Builds the canvases from the bottom up: play HUD, fade, objective panels, modal screens.
 Hud buildHud(SceneBuilder& scene, const HudTargets& targets);
+
+// The torch holder on the player's camera (GamePlay.lightSelected): the five torch models of the shop,
+// child 0 of each its spot light, and the clip "Torch_ON_OFF" that swings the torch down and back.
+Object& buildTorchHolder(Object& camera);
 
 } // namespace scene_author

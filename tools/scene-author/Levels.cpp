@@ -24,6 +24,7 @@ struct Player {
     Object* holdPoint = nullptr;
     Object* dummyKey = nullptr;
     Object* hands = nullptr;
+    Object* torchHolder = nullptr;
 };
 
 Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
@@ -40,14 +41,11 @@ Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
     fp["touchField"] = hud.touch->id();
     fp["cameraPivot"] = camera.id();
     Json& cam = camera.add("Camera");
+    // Off while the intro cameras show the walk; the skip, the walk's end or chapter 2's start switch it on.
+    cam["enabled"] = false;
     cam["fieldOfView"] = 65;
     cam["backgroundColor"] = Json::array({0, 0, 0.01, 1.0});
-    Json& torch = camera.child("Torch").at({0.2, -0.15, 0.1}).add("Light");
-    torch["lightType"] = "spot";
-    torch["color"] = rgba({1.0, 0.92, 0.8, 1});
-    torch["intensity"] = 1.4;
-    torch["range"] = 14;
-    torch["spotAngle"] = 45;
+    p.torchHolder = &buildTorchHolder(camera);
     p.holdPoint = &camera.child("HoldPoint").at({0.25, -0.2, 0.55});
     p.dummyKey = &camera.child("DummyKeyInHand").at({-0.25, -0.25, 0.5}).inactive();
     shape(*p.dummyKey, "Key", "box", {0, 0, 0}, {0.16, 0.03, 0.03}, palette::steel);
@@ -75,8 +73,21 @@ Object& buildDog(SceneBuilder& scene) {
     return dog;
 }
 
+// Points both chapters measure against: chapter 1's end in the back lane, which the hints of both chapters
+// lead to, and the middle of the master bedroom.
+struct StoryPoints {
+    Object* endPoint = nullptr;
+    Object* enemyRoom = nullptr;
+};
+
+StoryPoints buildStoryPoints(SceneBuilder& scene) {
+    Object& root = scene.root("StoryPoints");
+    return {&root.child("EndPoint1").at({4, 0, 29.5}), &root.child("EnemyRoomPoint").at({9.5, 3.5, -4.5})};
+}
+
 void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud,
-             const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog) {
+             const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog,
+             const StoryPoints& points) {
     Json& r = controller.component("RayCastingObjects");
     r["maiCam"] = player.camera->id();
     r["incamDumyKey"] = player.dummyKey->id();
@@ -111,15 +122,30 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     r["gmply"] = controller.id();
 
     Json& g = controller.component("GamePlay");
+    g["Pause"] = hud.pause->id();
+    g["Clear"] = hud.clear->id();
     g["objectveClear"] = hud.objectveClear->id();
     g["PlayScreen"] = hud.playScreen->id();
     g["Touch"] = hud.touch->id();
+    g["Diss"] = hud.panelsCanvas->id();
+    g["lightSelected"] = player.torchHolder->id();
+    g["vidBtn4BetLif"] = hud.batteryVideoBtn->id();
+    g["litLifFill"] = hud.batteryFill->id();
     g["JoyStick"] = Json::array({hud.joystickBase->id(), hud.joystickKnob->id()});
+    g["countDownText"] = hud.countDownText->id();
 
     Json& e = controller.component("Events_Scripts");
+    e["skipBtn"] = hud.skipBtn->id();
+    e["camSwicthes"] = Json::array({c1.introCameras[0]->id(), c1.introCameras[1]->id(),
+                                    c1.introCameras[2]->id(), player.camera->id()});
     e["Discriptions"] = ids(hud.discriptions);
+    e["discPopIn"] = hud.discPopIn->id();
+    e["discPopOut"] = hud.discPopOut->id();
     e["discOuter"] = hud.discOuter->id();
     e["hitBlodImg"] = hud.hitBlodImg->id();
+    e["player"] = player.player->id();
+    e["jailPoint"] = points.endPoint->id();
+    e["enmyRoomPoint"] = points.enemyRoom->id();
 
     controller.component("FadeManager")["fadeImage"] = hud.fadeImage->id();
 
@@ -129,7 +155,10 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     h["hintObjects"] = ids(hints);
     h["hintBtn"] = hud.hintBtn->id();
 
-    controller.component("WayPointerController")["meter"] = hud.meter->id();
+    Json& pointer = controller.component("WayPointerController");
+    pointer["target"] = points.endPoint->id();
+    pointer["mainCam"] = player.camera->id();
+    pointer["meter"] = hud.meter->id();
 }
 
 // Both hunters carry the same arrays and screen, so whichever one a look-up finds gives the same answer.
@@ -163,6 +192,7 @@ LevelsScene buildLevels() {
     Chapter1 c1 = buildChapter1(scene, house, devices);
     Chapter2 c2 = buildChapter2(scene, house, devices, hud.triesScreen->id());
     Player player = buildPlayer(scene, devices, hud);
+    StoryPoints points = buildStoryPoints(scene);
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");
@@ -170,7 +200,7 @@ LevelsScene buildLevels() {
     levels["playPositions"] = Json::array({c2.start->id()});
 
     wireHunters(dog, c2, hud.triesScreen->id());
-    wireHub(controller, house, devices, hud, player, c1, c2, dog);
+    wireHub(controller, house, devices, hud, player, c1, c2, dog, points);
     return {scene.sceneText(), scene.objectCount()};
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Hud.h"
+
+namespace scene_author::hud {
+
+// The play HUD canvas: look area, play screen with its buttons and prompts, the disc, the blood overlay and
+// the intro's skip button.
+void buildPlayHud(Hud& hud, Object& canvasRoot, const HudTargets& targets);
+// Discriptions 0 to 26: the objective and message panels, drawn above the fade.
+void buildPanels(Hud& hud, Object& canvasRoot);
+// Pause, clear, cleared-objective and tries screens.
+void buildScreens(Hud& hud, Object& canvasRoot, const HudTargets& targets);
+
+} // namespace scene_author::hud
