@@ -54,6 +54,7 @@ void followHinge(Object& way, const DoorSpec& spec, double opening, const Object
     Json& nav = way.add("NavDoorway");
     nav["center"] = vec({0, spec.height / 2.0, 0});
     nav["size"] = vec({opening, spec.height + 0.6, 0.6});
+    if (!spec.walkersPass) return;
     nav["hinge"] = hinge.id();
     nav["openAngle"] = kNavOpenAngle;
 }

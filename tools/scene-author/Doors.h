@@ -19,10 +19,13 @@ struct DoorSpec {
     std::string tag = "Untagged";
     Vec3 position;        // the doorway's centre on its floor
     double yaw = 0.0;     // 0: the wall runs along x; 90: along z
-    double width = 1.0;   // of the leaf
+    double width = 1.2;   // of the leaf
     double height = 2.4;  // a walker and its step-up fit under the lintel
     double swing = -95.0; // hinge angle when open; negative swings the leaf toward the doorway's +z
     bool halfOpen = false;
+    // False for the doors of the dog's yard: their doorways stay shut to walkers however the leaf stands,
+    // so the yard's navigation is an island the dog never leaves by walking.
+    bool walkersPass = true;
     Color color{0.25, 0.16, 0.09, 1.0};
 };
 
