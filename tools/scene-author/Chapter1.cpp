@@ -7,39 +7,42 @@ namespace scene_author {
 
 namespace {
 
-// The intro walker and its figures; the intro cameras watch the middle figure. The walk's end (or the skip)
-// hands over to the player's camera.
-void intro(Chapter1& c, Object& root, Devices& devices) {
+// The intro walker and its figures, one per enemy variant; the intro cameras watch the middle figure.
+void intro(Object& root, Devices& devices, CharacterPrefabs& prefabs, Chapter1& c) {
     Object& rig = root.child("IntroRig").at({-18, 0, -24});
     rig.add("Rigidbody")["useGravity"] = false;
     rig.component("Rigidbody")["isKinematic"] = true;
-    const Color colors[] = {{0.3, 0.1, 0.1, 1}, {0.1, 0.1, 0.3, 1}, {0.1, 0.25, 0.1, 1}};
-    for (int i = 0; i < 3; ++i)
-        devices.objects[21 + i] =
-            &figure(rig, "IntroFigure" + std::to_string(i + 1), {0, 0, 0}, 0, colors[i]).inactive();
-    Object& path = root.child("IntroPath");
-    const Vec3 points[] = {{-18, 0, -24}, {-14, 0, -24}, {-10, 0, -22}, {-8, 0, -18}, {-10, 0, -14},
-                           {-14, 0, -13}, {-17, 0, -15}, {-17, 0, -19}, {-13, 0, -20}, {-6, 0, -12}};
-    Json walk = Json::array();
-    for (std::size_t i = 0; i < std::size(points); ++i)
-        walk.push_back(path.child("Point" + std::to_string(i)).at(points[i]).id());
-    rig.add("Initial_Scene_Script")["patrolPoints"] = walk;
+    for (int v = 1; v <= 3; ++v)
+        devices.objects[20 + v] = &character(rig, prefabs, hunterPrefab(v), "IntroFigure" + std::to_string(v),
+                                             {0, 0, 0}, 0, "Walking")
+                                       .inactive();
+    // Ten points at floor height, about 44 m: the cameras switch as the walker leaves points 4 and 8.
+    const Vec3 walk[] = {{-18, 0, -24}, {-14, 0, -24}, {-10, 0, -22}, {-8, 0, -18},  {-10, 0, -14},
+                         {-14, 0, -13}, {-17, 0, -15}, {-17, 0, -19}, {-13, 0, -20}, {-6, 0, -12}};
+    Object& points = root.child("IntroPoints");
+    Json path = Json::array();
+    for (std::size_t i = 0; i < std::size(walk); ++i)
+        path.push_back(points.child("IntroPoint" + std::to_string(i)).at(walk[i]).id());
+    Json& walker = rig.add("Initial_Scene_Script");
+    walker["patrolPoints"] = path;
+    walker["patrolWalkSpeed"] = 2;
     Object& cams = root.child("IntroCameras");
-    c.introCameras = {&cinematicCamera(cams, "IntroCam0", {-19, 3, -26}, {10, 20, 0}),
-                      &cinematicCamera(cams, "IntroCam1", {-19, 3, -10}, {10, 150, 0}),
-                      &cinematicCamera(cams, "IntroCam2", {0, 3.2, -11.5}, {20, -120, 0})};
+    c.introCams = {&cinematicCamera(cams, "IntroCam0", {-19, 3, -26}, {10, 20, 0}),
+                   &cinematicCamera(cams, "IntroCam1", {-19, 3, -10}, {10, 150, 0}),
+                   &cinematicCamera(cams, "IntroCam2", {0, 3.2, -11.5}, {20, -120, 0})};
     // The first intro camera is the one the chapter opens on.
-    c.introCameras[0]->component("Camera")["enabled"] = true;
+    c.introCams[0]->component("Camera")["enabled"] = true;
     box(root, "SideFence1", {17, 1.1, -9}, {4, 2.2, 0.1}, palette::fence);
 }
 
 // The door-1 cut-scene: three runners in the hall, the one for the chosen enemy chases the camera.
-Object& runners(Object& root, Devices& devices) {
+Object& runners(Object& root, Devices& devices, CharacterPrefabs& prefabs) {
     Object& hall = root.child("HallCutScene");
     Object& dummy = hall.child("RunnerDummy").inactive();
-    devices.objects[13] = &figure(hall, "Runner1", {-3.5, 0, -4}, 180, {0.25, 0.05, 0.05, 1});
-    devices.objects[16] = &figure(hall, "Runner2", {0, 0, 2}, 180, {0.05, 0.05, 0.2, 1}).inactive();
-    devices.objects[17] = &figure(hall, "Runner3", {3.5, 0, -5}, 180, {0.05, 0.2, 0.05, 1});
+    devices.objects[13] = &character(hall, prefabs, hunterPrefab(1), "Runner1", {-3.5, 0, -4}, 180, "Idle");
+    devices.objects[16] =
+        &character(hall, prefabs, hunterPrefab(2), "Runner2", {0, 0, 2}, 180, "Idle").inactive();
+    devices.objects[17] = &character(hall, prefabs, hunterPrefab(3), "Runner3", {3.5, 0, -5}, 180, "Idle");
     hall.add("Chase_n_Punch_Script")["enemyRunners"] = Json::array(
         {dummy.id(), devices.objects[13]->id(), devices.objects[16]->id(), devices.objects[17]->id()});
     return hall;
@@ -47,12 +50,12 @@ Object& runners(Object& root, Devices& devices) {
 
 } // namespace
 
-Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices) {
+Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices, CharacterPrefabs& prefabs) {
     Chapter1 c;
     Object& root = scene.root("Ch1Root").inactive();
     c.root = &root;
-    intro(c, root, devices);
-    runners(root, devices);
+    intro(root, devices, prefabs, c);
+    runners(root, devices, prefabs);
 
     Object& keys = root.child("Keys");
     box(keys, "KeyBrick", {13, 0.12, -21}, {0.4, 0.24, 0.4}, palette::stone);
@@ -73,8 +76,10 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     const char* letters[] = {"a", "b", "c"};
     std::vector<Object*> copyKeys;
     for (int t = 0; t < 3; ++t)
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             copyKeys.push_back(&key(keys, "K" + std::to_string(k + 2) + letters[t], copies[t][k], false));
+            c.replaceSets[t].push_back(copyKeys.back());
+        }
 
     // The storeroom: four crates, the key that the fourth drops, the clue, and props.
     Object& store = root.child("Storeroom");
@@ -99,24 +104,28 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     // Cell A: the second boy and the point the player wakes at.
     Object& cell = root.child("CellA");
     devices.objects[8] = &figure(cell, "JailBoy", {-9.5, -4, 7.5}, -90, {0.2, 0.2, 0.25, 1});
+    c.jailBoy = devices.objects[8];
     c.jailReplacer = &cell.child("JailPoint").at({-11.5, -4, 6});
 
     // The jail room: three buttons on the west wall and the lock beside the jail-room door.
     Object& jail = root.child("JailRoom");
     for (int i = 0; i < 3; ++i)
         jailButton(jail, "JB" + std::to_string(i + 1), "JailGlowBtns" + std::to_string(i + 1),
-                   {-14.85, -2.8, -8.0 + 2 * i}, 90);
+                   {-14.85, -2.8, -8.0 + 2 * i}, -90);
     c.jailLock = &lock(jail, "JailLock", {-2.15, -2.7, -4.2}, -90);
+    c.jailLock->add("JailGlowBtns")["anim"] = c.jailLock->id();
+
     volume(jail, "SG1", {-11.5, -2.5, -0.8}, {2, 3, 1});
 
     // The utility room's three switches, named as the game recognises them.
     Object& utility = root.child("Utility");
     for (int i = 0; i < 3; ++i) {
         Object& holder = utility.child("DS" + std::to_string(i + 1));
-        glowSwitch(holder, "Glow Switch Dog", {14.86, 1.3, 7.0 + i}, 90);
+        c.dogSwitches.push_back(&glowSwitch(holder, "Glow Switch Dog", {14.86, 1.3, 7.0 + i}, 90));
     }
 
     c.firstKey = &k1;
+    c.yardKey = &k5;
     c.hintObjects = {&k1, &k2, &k3, &hidden, &k5};
     for (int t = 0; t < 3; ++t)
         for (int k = 0; k < 4; ++k)

@@ -1,12 +1,17 @@
 #include "Chapters.h"
 #include "Doors.h"
 #include "Geometry.h"
+#include "Hunters.h"
 #include "Props.h"
 #include "Switches.h"
 
 namespace scene_author {
 
 namespace {
+
+// The chapter's hunter is one model whatever enemy was chosen; the chosen variant shows in the sleepers,
+// the runners and the intro figures.
+constexpr int kHunterVariant = 2;
 
 // A lit niche in the back corridor's north wall with its key.
 std::pair<Object*, Object*> keyBox(Object& parent, int index, double x) {
@@ -36,18 +41,37 @@ Object& jailLeaf(Object& parent, const std::string& name, bool active) {
     return leaf;
 }
 
-Object& hunter(Object& root, const std::string& name, Vec3 at, bool dog) {
-    Object& h = figure(root, name, at, 0, dog ? Color{0.15, 0.1, 0.05, 1} : Color{0.2, 0.22, 0.18, 1});
-    h.add("Rigidbody")["isKinematic"] = true;
-    Json& agent = h.add("NavMeshAgent");
-    agent["speed"] = 1.5;
-    agent["radius"] = 0.35;
+// The zombie-like hunter: it walks in from the street at the start and then hunts the front half of the
+// ground floor. Its walk-in hands over to the collider, agent, wandering and attack, all off until then.
+Object& hunter(Object& root, CharacterPrefabs& prefabs, Chapter2& c) {
+    Object& h = character(root, prefabs, hunterPrefab(kHunterVariant), "Hunter", {0, 0, -28}, 0, "Walking");
+    equipHunter(h, {"zombie_groan", "scream"}, 0.4, 2.0, false);
+    h.add("DogAttack")["enabled"] = false;
+    const Vec3 walk[] = {{0, 0, -28}, {0, 0, -18}, {0, 0, -11}, {0, 0, -6}, {4, 0, -7}, {9, 0, -3}};
+    Object& points = root.child("HunterWalkIn");
+    Json path = Json::array();
+    for (std::size_t i = 0; i < std::size(walk); ++i)
+        path.push_back(points.child("WalkInPoint" + std::to_string(i)).at(walk[i]).id());
+    Json& walker = h.add("Initial_Scene_Script");
+    walker["patrolPoints"] = path;
+    walker["patrolWalkSpeed"] = 2;
+    // Shown by the attack: it looks back at the hunter's face from where the player stood.
+    c.hunterAttackCam = &h.child("HunterAttackCam").at({0.3, 1.75, 1.1}).rotated({8, 190, 0}).inactive();
+    Json& camera = c.hunterAttackCam->add("Camera");
+    camera["fieldOfView"] = 55;
+    camera["backgroundColor"] = Json::array({0, 0, 0.01, 1.0});
+    Json& glow = c.hunterAttackCam->child("FaceLight").at({0, 0.1, 0.2}).add("Light");
+    glow["lightType"] = "spot";
+    glow["color"] = rgba({1.0, 0.92, 0.8, 1});
+    glow["intensity"] = 1.2;
+    glow["range"] = 6;
+    glow["spotAngle"] = 50;
     return h;
 }
 
 } // namespace
 
-Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices, int tryScreen) {
+Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices, CharacterPrefabs& prefabs) {
     Chapter2 c;
     Object& root = scene.root("Ch2Root").inactive();
     c.root = &root;
@@ -61,17 +85,17 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
 
     // The two glow-switch tasks: closet C1 in the living room, C2 in the dining room.
     Object& tasks = root.child("GlowTasks");
-    std::vector<Object*> t1 = glowSwitchRow(tasks, "T1", {-14.86, 1.3, -9.3}, {0, 0, 0.5}, 90, true);
-    std::vector<Object*> t2 = glowSwitchRow(tasks, "T2", {-5.86, 1.3, 3.3}, {0, 0, 0.5}, 90, true);
+    std::vector<Object*> t1 = glowSwitchRow(tasks, "T1", {-14.86, 1.3, -9.3}, {0, 0, 0.5}, -90, true);
+    std::vector<Object*> t2 = glowSwitchRow(tasks, "T2", {-5.86, 1.3, 3.3}, {0, 0, 0.5}, -90, true);
 
     // Closet C3: a row of hidden switches and an indicator board per try.
     Object& c3 = root.child("C3");
     std::array<std::vector<Object*>, 3> rows;
     for (int t = 0; t < 3; ++t) {
         const double y = 1.0 + 0.45 * t;
-        rows[t] = glowSwitchRow(c3, "J" + std::to_string(t + 1), {-5.86, y, 8.2}, {0, 0, 0.5}, 90, false);
+        rows[t] = glowSwitchRow(c3, "J" + std::to_string(t + 1), {-5.86, y, 8.2}, {0, 0, 0.5}, -90, false);
         c.indicatorSets[t] =
-            indicatorSet(c3, "IND" + std::to_string(t + 1) + "_Board", {-5.88, y + 0.2, 8.7}, 90, false);
+            indicatorSet(c3, "IND" + std::to_string(t + 1) + "_Board", {-5.88, y + 0.2, 8.7}, -90, false);
     }
 
     // The back corridor: KA on its hook, the key boxes, Cell B with its leaves, keys and bucket.
@@ -99,6 +123,7 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     const Vec3 goldenAt[] = {{6, 4.45, -9.4}, {5, 4.5, -3}, {9, 4.15, -6}, {14.5, 5.75, -2}};
     for (int i = 0; i < 4; ++i)
         golden.push_back(&goldenKey(upstairs.child("GK" + std::to_string(i)), goldenAt[i], i == 0));
+    c.goldenKeys = golden;
     hittable(upstairs, "Stool", {8, 3.75, -2}, {0.4, 0.5, 0.4}, palette::wood);
     hittable(upstairs, "Bucket", {11, 3.7, -5}, {0.35, 0.4, 0.35}, palette::steel);
 
@@ -107,10 +132,10 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     Object& sleepers = root.child("Sleepers");
     Object& sleeperDummy = sleepers.child("SleeperDummy").inactive();
     std::vector<Object*> sleeping = {&sleeperDummy};
-    for (int i = 1; i <= 3; ++i)
-        sleeping.push_back(
-            &figure(sleepers, "Sleeper" + std::to_string(i), {13, 3.5, -8.5}, -45, {0.2, 0.05, 0.05, 1})
-                 .inactive());
+    for (int v = 1; v <= 3; ++v)
+        sleeping.push_back(&character(sleepers, prefabs, hunterPrefab(v), "Sleeper" + std::to_string(v),
+                                      {13, 3.5, -8.5}, -45, "SittingSleep")
+                                .inactive());
     Json& silence = room.add("EnmyRoomSilence");
     Json ids = Json::array();
     for (Object* s : sleeping)
@@ -120,12 +145,14 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
 
     // The baby in the annex and the figure that comes for variant 2.
     figure(root, "Baby", {-13, 0.8, 22}, 0, {0.9, 0.85, 0.8, 1}).scaled({0.4, 0.25, 0.4});
-    devices.objects[14] = &figure(root, "ComingFigure2", {12, 0, 24}, 200, {0.05, 0.05, 0.2, 1}).inactive();
+    devices.objects[14] =
+        &character(root, prefabs, hunterPrefab(2), "ComingFigure2", {12, 0, 24}, 200, "Walking").inactive();
     Object& car = volume(root, "CarTrigger", {-20.5, 1, 20}, {2, 2, 2});
     car.add("GameComplete");
+    c.gameComplete = &car;
 
     // The Hunter walks in at the start and hunts the front half of the ground floor.
-    c.hunter = &hunter(root, "Hunter", {0, 0, -28}, false);
+    c.hunter = &hunter(root, prefabs, c);
 
     c.replaceSets[0] = {boxes[0].first,        &jk1, rows[0][0], rows[0][1], rows[0][2],
                         c.indicatorSets[0][0], &kb1};
@@ -133,16 +160,6 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
                         rows[1][1], rows[1][2], c.indicatorSets[1][0], &kb2};
     c.replaceSets[2] = {&jd3, &jk3, rows[2][0], boxes[2].first, rows[2][1], rows[2][2], c.indicatorSets[2][0],
                         &kb3};
-    Json& attack = c.hunter->add("DogAttack");
-    attack["enabled"] = false;
-    for (int t = 0; t < 3; ++t) {
-        Json set = Json::array();
-        for (Object* o : c.replaceSets[t])
-            set.push_back(o->id());
-        attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = set;
-    }
-    attack["tryScreenGui"] = tryScreen;
-
     c.hintObjects = {t1[0], t2[0],      &ka,        &kb,        golden[0],      house.doors[13],
                      &jk1,  rows[0][0], rows[0][1], rows[0][2], boxes[0].first, &kb1,
                      &jk2,  rows[1][0], rows[1][1], rows[1][2], boxes[1].first, &kb2,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Characters.h"
 #include "Devices.h"
 #include "House.h"
 #include "SceneBuilder.h"
@@ -16,7 +17,11 @@ struct Chapter1 {
     Object* yardPadlock = nullptr;
     Object* jailReplacer = nullptr;
     Object* firstKey = nullptr;
-    std::array<Object*, 3> introCameras{}; // Events_Scripts.camSwicthes 0 to 2
+    Object* yardKey = nullptr;                       // K5, hidden while the dog is near it
+    std::array<std::vector<Object*>, 3> replaceSets; // DogAttack.replaceFindObjs1..3
+    std::vector<Object*> dogSwitches;                // DS1..DS3
+    Object* jailBoy = nullptr;
+    std::array<Object*, 3> introCams{}; // Events_Scripts.camSwicthes 0..2
 };
 
 // The same for chapter 2 (everything under Ch2Root).
@@ -28,10 +33,13 @@ struct Chapter2 {
     Object* start = nullptr;
     Object* jailReplacer = nullptr;
     Object* hunter = nullptr;
+    Object* hunterAttackCam = nullptr;
+    std::vector<Object*> goldenKeys; // GK0..GK3
+    Object* gameComplete = nullptr;
 };
 
 // The yard padlock sits on the yard door, which both chapters share.
-Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices);
-Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices, int tryScreen);
+Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices, CharacterPrefabs& prefabs);
+Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices, CharacterPrefabs& prefabs);
 
 } // namespace scene_author

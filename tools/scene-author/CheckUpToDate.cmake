@@ -1,6 +1,6 @@
 # Fails when a committed scene file differs from what scene-author writes.
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE result OUTPUT_QUIET)
+execute_process(COMMAND ${TOOL} ${SOURCE} ${OUT} RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "scene-author failed (${result})")
 endif()

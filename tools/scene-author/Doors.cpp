@@ -36,7 +36,7 @@ Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, dou
         Json::array({hingeClip(kOpenClip, "", 0, swing, 1.2), hingeClip(kCloseClip, "", swing, 0, 1.2)});
     if (spec.halfOpen) {
         // A gap of about half a metre at the latch edge: enough to look through, too narrow to pass.
-        clips.push_back(hingeClip(kHalfOpenClip, "", 0, 30.0 * (swing < 0 ? -1 : 1), 0.8));
+        clips.push_back(hingeClip(kHalfOpenClip, "", 0, kHalfOpenAngle * (swing < 0 ? -1 : 1), 0.8));
     }
     animation["clips"] = clips;
     Json& collider = hinge.add("BoxCollider");
@@ -48,20 +48,39 @@ Object& leaf(Object& doorway, const std::string& name, const DoorSpec& spec, dou
     return hinge;
 }
 
+// The navigation doorway holds the leaves and nothing else: the bake leaves out its colliders, so the way
+// through exists whatever pose the leaf had at load, while the frame beside it stays solid.
+void followHinge(Object& way, const DoorSpec& spec, double opening, const Object& hinge) {
+    Json& nav = way.add("NavDoorway");
+    nav["center"] = vec({0, spec.height / 2.0, 0});
+    nav["size"] = vec({opening, spec.height + 0.6, 0.6});
+    if (!spec.walkersPass) return;
+    nav["hinge"] = hinge.id();
+    nav["openAngle"] = kNavOpenAngle;
+}
+
 } // namespace
 
 Object& door(Object& parent, const DoorSpec& spec) {
     Object& doorway = parent.child(spec.name + " Doorway").at(spec.position).rotated({0, spec.yaw, 0});
-    frame(doorway, spec, spec.width + 0.2);
-    return leaf(doorway, spec.name, spec, -spec.width / 2.0, 1, spec.width);
+    const double opening = spec.width + 0.2;
+    frame(doorway, spec, opening);
+    Object& way = doorway.child(spec.name + " Way");
+    Object& hinge = leaf(way, spec.name, spec, -spec.width / 2.0, 1, spec.width);
+    followHinge(way, spec, opening, hinge);
+    return hinge;
 }
 
 std::pair<Object*, Object*> doubleDoor(Object& parent, const DoorSpec& spec) {
     Object& doorway = parent.child(spec.name + " Doorway").at(spec.position).rotated({0, spec.yaw, 0});
-    frame(doorway, spec, spec.width + 0.2);
+    const double opening = spec.width + 0.2;
+    frame(doorway, spec, opening);
+    Object& way = doorway.child(spec.name + " Way");
     const double half = spec.width / 2.0;
-    Object& left = leaf(doorway, spec.name + "L", spec, -half, 1, half);
-    Object& right = leaf(doorway, spec.name + "R", spec, half, -1, half);
+    Object& left = leaf(way, spec.name + "L", spec, -half, 1, half);
+    Object& right = leaf(way, spec.name + "R", spec, half, -1, half);
+    // Both leaves always open together, so the left one stands for the pair.
+    followHinge(way, spec, opening, left);
     return {&left, &right};
 }
 

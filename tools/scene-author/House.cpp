@@ -12,7 +12,7 @@ constexpr double kUpper = 3.5;
 constexpr double kCellar = -4.0;
 constexpr double kStorey = 3.5;
 constexpr double kCellarHeight = 3.9; // up to the underside of the ground-floor slab
-constexpr double kDoorGap = 1.2;      // a 1 m leaf and its frame
+constexpr double kDoorGap = 1.4;      // a 1.2 m leaf and its frame: a walker clears the posts
 
 WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings = {},
               Color color = palette::plaster) {
@@ -247,9 +247,13 @@ void doors(House& h, Object& house, Object& grounds) {
     cell.color = palette::steel;
     h.doors[1] = &door(d, cell);
     h.doors[2] = &door(d, spec("CellarStairDoor", "Door1", {11, kGround, 8}, 90));
-    h.doors[3] = &door(grounds, spec("YardBackGate", "Door1", {4, kGround, 26}, 0));
+    DoorSpec gate = spec("YardBackGate", "Door1", {4, kGround, 26}, 0);
+    gate.walkersPass = false;
+    h.doors[3] = &door(grounds, gate);
     h.doors[4] = &door(d, spec("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0));
-    h.doors[5] = &door(d, spec("YardDoor", "Untagged", {13, kGround, 10}, 0));
+    DoorSpec yard = spec("YardDoor", "Untagged", {13, kGround, 10}, 0);
+    yard.walkersPass = false;
+    h.doors[5] = &door(d, yard);
     h.doors[6] = &door(d, spec("JailRoomDoor", "Untagged", {-2, kCellar, -5}, 90));
     DoorSpec dining = spec("DiningDoor", "Untagged", {-9, kGround, -1}, 0);
     dining.width = 2.0;

@@ -5,6 +5,7 @@
 #include "Geometry.h"
 #include "House.h"
 #include "Hud.h"
+#include "Hunters.h"
 #include "Props.h"
 
 namespace scene_author {
@@ -17,6 +18,11 @@ template <class Range> Json ids(const Range& objects) {
         out.push_back(o->id());
     return out;
 }
+
+struct Markers {
+    Object* endPoint = nullptr;
+    Object* enemyRoomCentre = nullptr;
+};
 
 struct Player {
     Object* player = nullptr;
@@ -62,32 +68,9 @@ Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
     return p;
 }
 
-Object& buildDog(SceneBuilder& scene) {
-    Object& dog = figure(scene.root("DogRoot"), "Dog", {10, 0, 21}, 180, {0.15, 0.1, 0.05, 1});
-    dog.scaled({0.8, 0.5, 1.2});
-    dog.add("Rigidbody")["isKinematic"] = true;
-    Json& agent = dog.add("NavMeshAgent");
-    agent["speed"] = 1.5;
-    agent["radius"] = 0.35;
-    dog.child("DogCam").at({0, 1.1, 0.6}).add("Camera")["enabled"] = false;
-    return dog;
-}
-
-// Points both chapters measure against: chapter 1's end in the back lane, which the hints of both chapters
-// lead to, and the middle of the master bedroom.
-struct StoryPoints {
-    Object* endPoint = nullptr;
-    Object* enemyRoom = nullptr;
-};
-
-StoryPoints buildStoryPoints(SceneBuilder& scene) {
-    Object& root = scene.root("StoryPoints");
-    return {&root.child("EndPoint1").at({4, 0, 29.5}), &root.child("EnemyRoomPoint").at({9.5, 3.5, -4.5})};
-}
-
 void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud,
              const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog,
-             const StoryPoints& points) {
+             const Markers& markers) {
     Json& r = controller.component("RayCastingObjects");
     r["maiCam"] = player.camera->id();
     r["incamDumyKey"] = player.dummyKey->id();
@@ -135,17 +118,17 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     g["countDownText"] = hud.countDownText->id();
 
     Json& e = controller.component("Events_Scripts");
-    e["skipBtn"] = hud.skipBtn->id();
-    e["camSwicthes"] = Json::array({c1.introCameras[0]->id(), c1.introCameras[1]->id(),
-                                    c1.introCameras[2]->id(), player.camera->id()});
     e["Discriptions"] = ids(hud.discriptions);
     e["discPopIn"] = hud.discPopIn->id();
     e["discPopOut"] = hud.discPopOut->id();
     e["discOuter"] = hud.discOuter->id();
     e["hitBlodImg"] = hud.hitBlodImg->id();
+    e["skipBtn"] = hud.skipBtn->id();
+    e["camSwicthes"] = Json::array(
+        {c1.introCams[0]->id(), c1.introCams[1]->id(), c1.introCams[2]->id(), player.camera->id()});
     e["player"] = player.player->id();
-    e["jailPoint"] = points.endPoint->id();
-    e["enmyRoomPoint"] = points.enemyRoom->id();
+    e["jailPoint"] = markers.endPoint->id();
+    e["enmyRoomPoint"] = markers.enemyRoomCentre->id();
 
     controller.component("FadeManager")["fadeImage"] = hud.fadeImage->id();
 
@@ -156,22 +139,42 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     h["hintBtn"] = hud.hintBtn->id();
 
     Json& pointer = controller.component("WayPointerController");
-    pointer["target"] = points.endPoint->id();
+    pointer["target"] = markers.endPoint->id();
     pointer["mainCam"] = player.camera->id();
     pointer["meter"] = hud.meter->id();
 }
 
-// Both hunters carry the same arrays and screen, so whichever one a look-up finds gives the same answer.
-void wireHunters(Object& dog, const Chapter2& c2, int tryScreen) {
-    Json& attack = dog.add("DogAttack");
-    for (int t = 0; t < 3; ++t)
-        attack["replaceFindObjsChap2_" + std::to_string(t + 1)] = ids(c2.replaceSets[t]);
-    attack["tryScreenGui"] = tryScreen;
+// Both hunters carry the same arrays and references, so whichever one a look-up finds gives the same answer.
+void wireHunters(const Dog& dog, const Chapter1& c1, const Chapter2& c2, const Hud& hud,
+                 const Player& player) {
+    HuntSharedValues shared;
+    shared.chapter1Sets = c1.replaceSets;
+    shared.chapter2Sets = c2.replaceSets;
+    shared.dogSwitches = c1.dogSwitches;
+    shared.goldenKeys = c2.goldenKeys;
+    shared.dog = dog.dog;
+    shared.dogPost = dog.post;
+    shared.dogCamera = dog.camera;
+    shared.tryScreen = hud.triesScreen;
+    shared.gameComplete = c2.gameComplete;
+    shared.meter = hud.meter;
+    shared.player = player.player;
+    shared.firstBoyInJail = c1.jailBoy;
+    shared.chapter2JailCentre = c2.jailReplacer;
+    wireHunter(*dog.dog, shared, {1, dog.attackCamPlaceholder, {c1.yardKey}});
+    wireHunter(*c2.hunter, shared, {0, c2.hunterAttackCam, {}});
+}
+
+// Points outside both chapters: the exit beacon in the back lane and the sleeping-enemy room's centre.
+Markers buildMarkers(SceneBuilder& scene) {
+    Object& root = scene.root("Markers");
+    return {&root.child("EndPoint1").at({4, 0, 29.5}), &root.child("EnemyRoomCentre").at({9.5, 3.5, -4.5})};
 }
 
 } // namespace
 
-LevelsScene buildLevels() {
+LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
+    CharacterPrefabs prefabs(sceneFolder);
     SceneBuilder scene;
     // The hub's scene start runs first: its object comes first, the chapter roots after it.
     Object& controller = scene.root("GameController");
@@ -185,22 +188,22 @@ LevelsScene buildLevels() {
     House house = buildHouse(scene);
     Devices devices;
     buildSharedDevices(scene, devices);
-    Object& dog = buildDog(scene);
+    Dog dog = buildDog(scene, prefabs);
     volume(scene.root("YardArea"), "YardVolume", {3.5, 2, 18}, {23, 4, 16}).add("dogAreaAmb");
 
-    Hud hud = buildHud(scene, {controller.id(), dog.id()});
-    Chapter1 c1 = buildChapter1(scene, house, devices);
-    Chapter2 c2 = buildChapter2(scene, house, devices, hud.triesScreen->id());
+    Hud hud = buildHud(scene, {controller.id(), dog.dog->id()});
+    Chapter1 c1 = buildChapter1(scene, house, devices, prefabs);
+    Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
-    StoryPoints points = buildStoryPoints(scene);
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");
     levels["lvls"] = Json::array({c1.root->id(), c2.root->id()});
     levels["playPositions"] = Json::array({c2.start->id()});
 
-    wireHunters(dog, c2, hud.triesScreen->id());
-    wireHub(controller, house, devices, hud, player, c1, c2, dog, points);
+    Markers markers = buildMarkers(scene);
+    wireHunters(dog, c1, c2, hud, player);
+    wireHub(controller, house, devices, hud, player, c1, c2, *dog.dog, markers);
     return {scene.sceneText(), scene.objectCount()};
 }
 

@@ -19,6 +19,7 @@ Object& plate(Object& parent, const std::string& name, const std::string& tag, V
     renderer["mesh"] = "box";
     renderer["materials"] = Json::array({glowingMaterial(kSwitchRed, kSwitchRedGlow)});
     o.add("BoxCollider")["size"] = vec(size);
+    o.add("StateGlyph");
     return o;
 }
 
@@ -49,8 +50,10 @@ std::vector<Object*> indicatorSet(Object& parent, const std::string& name, Vec3 
     shape(board, "Panel", "box", {0, 0, 0}, {0.8, 0.3, 0.04}, palette::dark);
     Object& lampA = shape(board, "LampA", "sphere", {-0.2, 0, -0.04}, {0.1, 0.1, 0.1}, {0.1, 0.6, 0.15, 1.0});
     Object& lampB = shape(board, "LampB", "sphere", {0.2, 0, -0.04}, {0.1, 0.1, 0.1}, {0.1, 0.6, 0.15, 1.0});
-    lampA.inactive();
-    lampB.inactive();
+    for (Object* lamp : {&lampA, &lampB}) {
+        lamp->inactive();
+        lamp->add("StateGlyph")["size"] = 0.06;
+    }
     return {&board, &lampA, &lampB};
 }
 

@@ -9,7 +9,9 @@ namespace scene_author {
 inline constexpr Color kSwitchRed{0.35, 0.02, 0.02, 1.0};
 inline constexpr Color kSwitchRedGlow{1.6, 0.08, 0.05, 1.0};
 
-// A glow switch: a red, glowing plate in the plane of its wall (`yaw` 0 for a wall along x, 90 along z).
+// A glow switch: a red, glowing plate in the plane of its wall, its -z face toward the room (`yaw` 0 for a
+// wall along x seen from -z, 90 and -90 for walls along z seen from -x and +x). That face carries the
+// glyph that shows its state without colour, as on the jail buttons and the indicator lamps.
 Object& glowSwitch(Object& parent, const std::string& name, Vec3 position, double yaw, bool active = true);
 
 // Three switches in a row, 0.5 m apart along the wall, named `prefix` + a, b, c.

@@ -1,5 +1,6 @@
-// Writes the chapter scene and its broken-object templates into a scene folder:
-//   scene-author scenes        (scenes/Levels.json, scenes/prefabs/CrateDebris.json, PotDebris.json)
+// Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
+// the scene folder's prefabs:
+//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json; OUTPUT: scenes)
 #include "Levels.h"
 #include "Props.h"
 
@@ -20,12 +21,19 @@ bool write(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: scene-author SCENE_FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: scene-author SCENE_FOLDER [OUTPUT_FOLDER]\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    const scene_author::LevelsScene levels = scene_author::buildLevels();
+    const std::filesystem::path source = argv[1];
+    const std::filesystem::path folder = argc == 3 ? argv[2] : source;
+    scene_author::LevelsScene levels;
+    try {
+        levels = scene_author::buildLevels(source);
+    } catch (const std::exception& error) {
+        std::cerr << "scene-author: " << error.what() << "\n";
+        return 1;
+    }
     const bool ok = write(folder / "Levels.json", levels.text) &&
                     write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
                           scene_author::crateDebrisPrefab()) &&
