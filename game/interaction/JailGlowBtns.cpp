@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/GlowPaint.h"
 #include "interaction/RayCastingObjects.h"
 #include "menu/Menu_S.h"
@@ -113,6 +114,7 @@ void JailGlowBtns::unlock() {
     if (engine::GameObject* door = element(hub->all_Doors, kJailRoomDoor))
         if (auto* animation = door->getComponent<engine::Animation>()) animation->play("Open All");
     playOnce(*hub, hub->doorOpSound);
+    Captions::show(scenes(), "caption.door");
 }
 
 } // namespace game

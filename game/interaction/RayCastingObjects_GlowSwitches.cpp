@@ -6,6 +6,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/GlowPaint.h"
 #include "interaction/WayPointerController.h"
 #include "menu/Levels.h"
@@ -147,6 +148,7 @@ void openGlowDoor(RayCastingObjects& hub) {
         break;
     }
     playOnce(hub, hub.doorOpSound);
+    Captions::show(hub.scenes(), "caption.door");
 }
 
 void countDogLockerPress(RayCastingObjects& hub) {
