@@ -44,6 +44,7 @@ public:
     void Awake() override;
     void Update() override;
 
+    // What show() asks of the scene's caption lines; by name also for the console and scene data.
     void Show(const std::string& key);
     // The keys of the captions showing, newest first.
     std::vector<std::string> showing() const;
