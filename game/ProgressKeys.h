@@ -18,6 +18,8 @@ inline constexpr const char* kLock = "Lock";
 inline constexpr const char* kLevel2Task1Completed = "Level2Task1Completed";
 inline constexpr const char* kLevel2Task3Completed = "Level2Task3Completed";
 inline constexpr const char* kGoesToJailLev1 = "GoesToJailLev1";
+// 1 on, 0 off; absent reads as on.
+inline constexpr const char* kCaptions = "Captions";
 
 inline std::string chapterUnlock(int chapterIndex) {
     return "Chap2Unlock" + std::to_string(chapterIndex);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
+#include "interaction/Captions.h"
 
 #include <algorithm>
 
@@ -18,6 +19,11 @@ void playLoop(engine::AudioSource* source, float volume, float pitch = 1.0f) {
     } else if (!source->isPlaying()) {
         source->play();
     }
+}
+
+// What a hard-of-hearing player reads while a roaming hunter is heard: the dog growls, the others walk.
+const char* roamingCaption(const DogAttack& hunter) {
+    return hunter.doggy ? "caption.dog_growl" : "caption.hunter_steps";
 }
 
 } // namespace
@@ -48,11 +54,13 @@ void HunterSounds::follow(DogAttack::HuntState state, float loudness) {
     case DogAttack::HuntState::Roaming:
         playLoop(footsteps.get(), loudness * kRoamingStepsVolume);
         playLoop(growl.get(), loudness * kRoamingGrowlVolume);
+        if (loudness > 0.0f) Captions::show(scenes(), roamingCaption(*hunter_));
         break;
     case DogAttack::HuntState::Chasing:
         playLoop(footsteps.get(), loudness, kChasingStepsPitch);
         playLoop(growl.get(), loudness);
         if (!wasChasing_ && growl && chaseCry) growl->playOneShot(chaseCry, 1.0f);
+        if (!wasChasing_) Captions::show(scenes(), "caption.hunter_chase");
         break;
     case DogAttack::HuntState::Caught:
         playLoop(footsteps.get(), 0.0f);

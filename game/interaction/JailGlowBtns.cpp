@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/GlowPaint.h"
 #include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
@@ -106,6 +107,7 @@ void JailGlowBtns::unlock() {
     if (engine::GameObject* door = element(hub->all_Doors, kJailRoomDoor))
         if (auto* animation = door->getComponent<engine::Animation>()) animation->play("Open All");
     playOnEffects(*hub, hub->doorOpSound);
+    Captions::show(scenes(), "caption.door");
 }
 
 } // namespace game

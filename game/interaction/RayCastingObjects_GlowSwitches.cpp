@@ -4,6 +4,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/GlowPaint.h"
 #include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
@@ -130,6 +131,7 @@ void openGlowDoor(RayCastingObjects& hub) {
         break;
     }
     playOnEffects(hub, hub.doorOpSound);
+    Captions::show(hub.scenes(), "caption.door");
 }
 
 void countDogLockerPress(RayCastingObjects& hub) {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/GamePlay.h"
 #include "interaction/RayCastingObjects.h"
@@ -168,7 +169,10 @@ void RayCastingObjects::tapDoor() {
     }
     if (swichsCounter <= kStepsWithHintAfterDoor) showHintButton(hints);
     const int door = door_Controller;
-    if (door >= 2 && door <= 8) playOnEffects(*this, doorOpSound);
+    if (door >= 2 && door <= 8) {
+        playOnEffects(*this, doorOpSound);
+        Captions::show(scenes(), "caption.door");
+    }
     if (door == 1 || door == 2 || door == 3 || door == 5 || door == 6 || door > 7) destroyCarriedKey();
     openDoorOfKey(door);
     door_Controller = -1;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
@@ -51,6 +52,7 @@ void armGoldenKey(RayCastingObjects& hub, engine::GameObject& key) {
     hub.invoke(&RayCastingObjects::RemovingRigidBody, kGoldenKeySettleSeconds);
     key.setTag("key1");
     playOnEffects(hub, hub.keyFallSound);
+    Captions::show(hub.scenes(), "caption.key_fall");
 }
 
 // The hits on chapter 2's jail door only count until the one that breaks it loose.
@@ -90,6 +92,7 @@ void revealChapter1Finds(RayCastingObjects& hub) {
         setActive(element(hub.all_ObjDevics, kClueMark), true);
     if (RayCastingObjects::stopKeyCounter == 1 && RayCastingObjects::keyFondContr == kBreaksForHiddenKey) {
         playOnEffects(hub, hub.keyFallSound);
+        Captions::show(hub.scenes(), "caption.key_fall");
         setActive(element(hub.all_ObjDevics, kHiddenKey), true);
         RayCastingObjects::swichsCounter = kHiddenKeyStep;
     }

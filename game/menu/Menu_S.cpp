@@ -6,6 +6,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,7 @@ void Menu_S::Start() {
     MenuItemCounter = kConnectingPanel;
     CheckIfSelected();
     Onclick_EnemySelection(2);
+    setCaptionsFaces(Captions::switchedOn(prefs()));
 }
 
 void Menu_S::Update() {
@@ -71,6 +73,8 @@ static const engine::ClassTable<Menu_S> menuTable("Menu_S", [](auto& t) {
     t.field("SoundOff", &Menu_S::SoundOff);
     t.field("musicOn", &Menu_S::musicOn);
     t.field("musicOff", &Menu_S::musicOff);
+    t.field("captionsOn", &Menu_S::captionsOn);
+    t.field("captionsOff", &Menu_S::captionsOff);
     t.field("rpDialogue", &Menu_S::rpDialogue);
     t.field("raDialogue", &Menu_S::raDialogue);
     t.field("child", &Menu_S::child);
@@ -111,6 +115,7 @@ static const engine::ClassTable<Menu_S> menuTable("Menu_S", [](auto& t) {
     t.method("OnclickSoundON", &Menu_S::OnclickSoundON);
     t.method("OnclickMusicOFF", &Menu_S::OnclickMusicOFF);
     t.method("OnclickMusicON", &Menu_S::OnclickMusicON);
+    t.method("OnclickCaptions", &Menu_S::OnclickCaptions);
     t.method("Onclickloadscene", &Menu_S::Onclickloadscene);
     t.method("OnclickNextScene", &Menu_S::OnclickNextScene);
     t.method("Onclick_UodatedLeves", &Menu_S::Onclick_UodatedLeves);

@@ -17,12 +17,12 @@ namespace game {
 class GoogleAdMobController;
 
 // The main menu: first-run set-up of the stored settings, one panel at a time, the connecting and loading
-// bars, chapter buttons and loading, sound and music switches, the language list, the two one-time dialogs,
-// message pop-ups, the torch shop, coins and the enemy choice.
+// bars, chapter buttons and loading, sound, music and captions switches, the language list, the two one-time
+// dialogs, message pop-ups, the torch shop, coins and the enemy choice.
 //
 // Where its operations are:
 //   Menu_S.cpp            the hooks, the first-run set-up, the helpers every group shares, the class table
-//   Menu_S_Panels.cpp     panels, coins shown, the menu camera, sound and music, dialogs, languages, messages
+//   Menu_S_Panels.cpp     panels, coins, menu camera, sound, music, captions, dialogs, languages, messages
 //   Menu_S_Loading.cpp    the connecting bar, chapter buttons, the loading bar and the scene it loads
 //   Menu_S_TorchShop.cpp  the torch shop and its camera, coins for a video, the enemy choice
 class Menu_S : public engine::Behaviour {
@@ -47,6 +47,9 @@ public:
     engine::Handle<engine::GameObject> SoundOff;
     engine::Handle<engine::GameObject> musicOn;
     engine::Handle<engine::GameObject> musicOff;
+    // The two faces of the captions switch: the one shown says what is set, and tapping it flips it.
+    engine::Handle<engine::GameObject> captionsOn;
+    engine::Handle<engine::GameObject> captionsOff;
     engine::Handle<engine::GameObject> rpDialogue;
     engine::Handle<engine::GameObject> raDialogue;
     engine::Handle<engine::GameObject> child;
@@ -87,13 +90,14 @@ public:
     void Start() override;
     void Update() override;
 
-    // Panels: menu buttons, sound and music, dialogs, languages.
+    // Panels: menu buttons, sound, music and captions, dialogs, languages.
     void OnclickMenuItem(int Value);
     void OnclickQuitApplication();
     void OnclickSoundOFF();
     void OnclickSoundON();
     void OnclickMusicOFF();
     void OnclickMusicON();
+    void OnclickCaptions();
     void Onclick_RA_Dialogue_YES();
     void Onclick_RP_Dialogue_YES();
     void LanguageList(int playDir);
@@ -131,6 +135,7 @@ private:
     void hideAcceptedDialogs();
     void setSoundFaces(bool soundOn);
     void setMusicFaces(bool musicOn);
+    void setCaptionsFaces(bool captionsAreOn);
     engine::Routine OnOff_png(float delaySeconds, int show);
     engine::Routine SendMessage(int wichMsg);
 

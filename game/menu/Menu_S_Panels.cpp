@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/Engine.h"
+#include "interaction/Captions.h"
 #include "menu/Menu_S.h"
 
 #include <string>
@@ -103,6 +104,17 @@ void Menu_S::OnclickMusicOFF() {
 void Menu_S::OnclickMusicON() {
     if (GameMusic) GameMusic->setVolume(kMusicOnVolume);
     setMusicFaces(true);
+}
+
+void Menu_S::setCaptionsFaces(bool captionsAreOn) {
+    setActive(captionsOn, captionsAreOn);
+    setActive(captionsOff, !captionsAreOn);
+}
+
+void Menu_S::OnclickCaptions() {
+    const bool on = !Captions::switchedOn(prefs());
+    Captions::setSwitchedOn(prefs(), on);
+    setCaptionsFaces(on);
 }
 
 void Menu_S::Onclick_RA_Dialogue_YES() {
