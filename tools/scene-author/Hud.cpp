@@ -13,6 +13,7 @@ Hud buildHud(SceneBuilder& scene, const HudTargets& targets) {
     hud.fadeImage = &hud::image(fade, "FadeImage", hud::stretch(), {0, 0, 0, 0}, false);
     hud.panelsCanvas = &hud::canvas(scene, "PanelsCanvas", 20);
     hud::buildPanels(hud, *hud.panelsCanvas);
+    hud::buildCaptions(scene);
     hud::buildScreens(hud, hud::canvas(scene, "ScreensCanvas", 30), targets);
     return hud;
 }

@@ -11,5 +11,7 @@ void buildPlayHud(Hud& hud, Object& canvasRoot, const HudTargets& targets);
 void buildPanels(Hud& hud, Object& canvasRoot);
 // Pause, clear, cleared-objective and tries screens.
 void buildScreens(Hud& hud, Object& canvasRoot, const HudTargets& targets);
+// The caption lines of sound cues, on a canvas of their own.
+void buildCaptions(SceneBuilder& scene);
 
 } // namespace scene_author::hud
