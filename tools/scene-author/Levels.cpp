@@ -5,6 +5,7 @@
 #include "Geometry.h"
 #include "House.h"
 #include "Hud.h"
+#include "HudWidgets.h"
 #include "Hunters.h"
 #include "Props.h"
 
@@ -97,8 +98,12 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     r["jailReplacerchap2"] = c2.jailReplacer->id();
     r["boy2WithPlyrInJail"] = devices.objects[8]->id();
     r["player"] = player.player->id();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         r["jailGlowHand" + std::to_string(i + 1)] = hud.jailGlowHands[i]->id();
+        // The lock lives under chapter 1's root, built after the play screen: its prompts are bound here.
+        hud.jailGlowHands[i]->component("Button")["onClick"] = Json::array(
+            {hud::call(c1.jailLock->id(), "JailGlowBtns.OnclickB_Jail_GlowBtns" + std::to_string(i + 1))});
+    }
     r["handsNew"] = player.hands->id();
     r["lockerDogy"] = c1.yardPadlock->id();
     r["zDog"] = dog.id();
