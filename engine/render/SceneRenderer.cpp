@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/world/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
@@ -80,14 +79,6 @@ UiFill fillOf(engine::UiFill fill) {
     return UiFill::None;
 }
 
-// The full-screen fade shows as the last plain record of its colour that covers the whole window.
-bool isFadeRecord(const UiDrawRecord& record, const Image& fade, glm::vec2 windowSize) {
-    if (record.kind == UiDrawKind::Text || record.color != fade.shownColor()) return false;
-    const UiRect onScreen = record.screenRect();
-    return onScreen.min.x <= 0.5f && onScreen.min.y <= 0.5f && onScreen.max.x >= windowSize.x - 0.5f &&
-           onScreen.max.y >= windowSize.y - 0.5f;
-}
-
 // Where a banner of `size` (window units) sits for its anchor.
 // Drawable pixels per window unit: above 1 on a high-DPI screen.
 float pixelsPerUnitOf(const SceneRenderer::Sources& sources) {
@@ -108,7 +99,6 @@ void SceneRenderer::buildFrame(const Sources& sources, RenderFrame& frame) const
     frame.particles.clear();
     frame.ui.items.clear();
     frame.ui.canvasScale = 1.0f;
-    frame.ui.fade = glm::vec4(0.0f);
     frame.ambient = look_.ambient;
     frame.fog = look_.fog;
     frame.camera = CameraView{};
@@ -186,27 +176,16 @@ void SceneRenderer::addLights(const RenderModelSystem& model, const Camera* scre
 void SceneRenderer::addUi(const Sources& sources, RenderFrame& frame) const {
     if (sources.scenes) {
         const engine::UiDrawList list = Ui::collectDrawList(*sources.scenes);
-        addSceneUi(list, sources.fadeImage, sources.windowSize, pixelsPerUnitOf(sources), frame);
-        if (sources.fadeImage && sources.fadeImage->isActiveAndEnabled()) frame.ui.fade = sources.fadeImage->shownColor();
+        addSceneUi(list, pixelsPerUnitOf(sources), frame);
     }
 }
 
-void SceneRenderer::addSceneUi(const engine::UiDrawList& list, const Image* fade, glm::vec2 windowSize, float pixelsPerUnit,
-                               RenderFrame& frame) const {
+void SceneRenderer::addSceneUi(const engine::UiDrawList& list, float pixelsPerUnit, RenderFrame& frame) const {
     std::vector<const UiDrawRecord*> records;
     records.reserve(list.records.size());
     for (const UiDrawRecord& record : list.records) records.push_back(&record);
     std::stable_sort(records.begin(), records.end(), [](auto* a, auto* b) { return a->z < b->z; });
-    const UiDrawRecord* fadeRecord = nullptr;
-    if (fade && fade->isActiveAndEnabled()) {
-        for (auto it = records.rbegin(); it != records.rend(); ++it)
-            if (isFadeRecord(**it, *fade, windowSize)) {
-                fadeRecord = *it;
-                break;
-            }
-    }
     for (const UiDrawRecord* record : records) {
-        if (record == fadeRecord) continue;
         const UiRect rect = record->screenRect();
         const glm::vec2 min = rect.min * pixelsPerUnit, max = rect.max * pixelsPerUnit;
         if (record->kind == UiDrawKind::Text) {

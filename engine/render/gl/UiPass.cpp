@@ -73,9 +73,6 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, const UiTexture
         if (const auto* image = std::get_if<UiImage>(&item)) addImage(*image, scale, textures);
         else addText(std::get<UiText>(item), scale);
     }
-    if (list.fade.a > 0.0f)
-        addQuad(glm::vec2(0.0f), glm::vec2(screenSize), glm::vec2(0.0f), glm::vec2(1.0f), list.fade, Look::Solid,
-                kWhole, 0);
     if (vertices_.empty()) return;
 
     glDisable(GL_DEPTH_TEST);

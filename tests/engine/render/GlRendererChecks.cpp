@@ -280,14 +280,6 @@ TEST_F(GlRendererChecks, FillsShowTheirShareOfTheRectangle) {
     }
 }
 
-TEST_F(GlRendererChecks, FadeCoversEverything) {
-    RenderFrame frame = darkRoom();
-    frame.ui.items.push_back(rect({0, 0}, {1280, 720}, glm::vec4(1.0f)));
-    frame.ui.fade = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    const ImageFile image = draw(frame);
-    EXPECT_EQ(meanLuminance(image, {0, 0}, kSize), 0.0f);
-}
-
 TEST_F(GlRendererChecks, ScreenshotsWriteThePictureOrSayWhyNot) {
     const auto path = (std::filesystem::temp_directory_path() / "hh-render-shot.png").string();
     renderer_->render(darkRoom(), kSize);

@@ -71,13 +71,11 @@ protected:
         return object;
     }
 
-    RenderFrame build(glm::vec2 window = {1280, 720}, glm::ivec2 drawable = {1280, 720},
-                      const engine::Image* fade = nullptr) {
+    RenderFrame build(glm::vec2 window = {1280, 720}, glm::ivec2 drawable = {1280, 720}) {
         ui_.setScreenSize(window);
         SceneRenderer::Sources sources;
         sources.model = &model_;
         sources.scenes = &engine_->scenes();
-        sources.fadeImage = fade;
         sources.windowSize = window;
         sources.drawableSize = drawable;
         RenderFrame frame;
@@ -222,31 +220,6 @@ TEST_F(SceneRendererTest, UiGoesToDrawablePixelsWithItsTexturesResolved) {
     // The UI image and a camera drawing into "TorchPreview" share one texture.
     EXPECT_EQ(images[1].texture, textures_.at("target:TorchPreview"));
     EXPECT_EQ(frame.ui.canvasScale, 1.0f);
-}
-
-TEST_F(SceneRendererTest, TheFadeImageIsTakenOutOfItsCanvasAndDrawnAboveEverything) {
-    engine::GameObject& canvas = make("Canvas");
-    canvas.addComponent<engine::Canvas>();
-    const glm::vec4 black{0.0f, 0.0f, 0.0f, 0.6f};
-    auto& fade = element("Fade", canvas, {{0, 0}, {1280, 720}}).addComponent<engine::Image>();
-    fade.color = black;
-    // A panel of the same colour above it that does not cover the screen stays where it is.
-    element("Panel", canvas, {{100, 100}, {300, 300}}).addComponent<engine::Image>().color = black;
-
-    RenderFrame frame = build({1280, 720}, {1280, 720}, &fade);
-    EXPECT_EQ(frame.ui.fade, black);
-    auto images = itemsOf<UiImage>(frame);
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].min, glm::vec2(100, 100));
-
-    // Without the fade manager's word the image is an ordinary part of the canvas.
-    frame = build();
-    EXPECT_EQ(frame.ui.fade.a, 0.0f);
-    EXPECT_EQ(itemsOf<UiImage>(frame).size(), 2u);
-
-    fade.setEnabled(false);
-    frame = build({1280, 720}, {1280, 720}, &fade);
-    EXPECT_EQ(frame.ui.fade.a, 0.0f);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Camera;
-class Image;
 class RenderModelSystem;
 class SceneManager;
 struct UiDrawList;
@@ -22,8 +21,9 @@ namespace engine::render {
 
 // Turns the live scene into the plain RenderFrame the GL renderer draws: the screen camera and the cameras
 // that draw into textures, the renderers each of them sees, the lights (the torch under the screen camera
-// first, so it is never one of the spots the renderer drops), particle bursts, the UI and the fade. It never touches GL: textures and mesh files come from the resources it is given, so it runs on
-// plain data in tests.
+// first, so it is never one of the spots the renderer drops), particle bursts and the UI, the screen fade
+// drawn in its canvas's place like any image. It never touches GL: textures and mesh files come from the
+// resources it is given, so it runs on plain data in tests.
 class SceneRenderer {
 public:
     // Where named textures and mesh files come from. Each may be empty: what it would give is then left out.
@@ -48,7 +48,6 @@ public:
     struct Sources {
         const RenderModelSystem* model = nullptr;
         const SceneManager* scenes = nullptr;
-        const Image* fadeImage = nullptr; // drawn above everything instead of in its canvas
         glm::vec2 windowSize{1280.0f, 720.0f};
         glm::ivec2 drawableSize{1280, 720};
     };
@@ -64,8 +63,7 @@ private:
     void addMeshes(const RenderModelSystem& model, std::uint32_t layersSeen, RenderFrame& frame) const;
     void addLights(const RenderModelSystem& model, const Camera* screen, RenderFrame& frame) const;
     void addUi(const Sources& sources, RenderFrame& frame) const;
-    void addSceneUi(const engine::UiDrawList& list, const Image* fade, glm::vec2 windowSize, float pixelsPerUnit,
-                    RenderFrame& frame) const;
+    void addSceneUi(const engine::UiDrawList& list, float pixelsPerUnit, RenderFrame& frame) const;
 
     Resources resources_;
     Look look_;

@@ -53,11 +53,10 @@ struct UiText {
 
 using UiItem = std::variant<UiImage, UiText>;
 
-// The UI above the 3D view, drawn in order (later on top), then the fade above everything.
+// The UI above the 3D view, drawn in order (later on top).
 struct UiDrawList {
     float canvasScale = 1.0f; // screen pixels per reference pixel (Canvas::scaleFactor)
     std::vector<UiItem> items;
-    glm::vec4 fade{0.0f}; // a full-screen colour over everything; alpha 0 draws nothing
 };
 
 } // namespace engine::render
