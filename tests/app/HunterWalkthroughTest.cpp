@@ -1,5 +1,5 @@
 // The hunters in the shipped chapter scene, driven by the console scripts under examples/hunters: a player
-// walks into the Dog's yard and is caught, and what each try count leads to.
+// walks into the Dog's yard and is caught, what each try count leads to, and the Hunter's catch in chapter 2.
 #include "support/ConsoleRun.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +96,29 @@ TEST(HunterWalkthrough, ACatchOnTheLastTryReloadsTheChapter) {
     EXPECT_THAT(run.answerTo("scene"), HasSubstr(R"("name":"Levels")"));
     EXPECT_EQ(numberIn(run.answerTo(kTries, 2)), 4.0);
     EXPECT_EQ(run.answerTo("get /Player Transform.position", 2), R"({"ok":true,"value":[-2.0,0.0,-24.0]})");
+}
+
+// The Hunter is one model whatever the variant, so every variant must reach the same cinematic.
+TEST(HunterWalkthrough, TheHunterRunsItsAttackCinematicWithEveryEnemyVariant) {
+    const ConsoleRun run(kScripts / "chapter2-variants.txt");
+    ASSERT_EQ(run.exitCode(), 0) << run.errors();
+    const std::string transcript = run.transcript();
+    EXPECT_THAT(transcript, Not(HasSubstr(R"("ok":false)"))) << transcript;
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE("EnemySelection " + std::to_string(variant));
+        EXPECT_EQ(numberIn(run.answerTo("get DogAttack.attackDist", variant)), -1.0) << transcript;
+        EXPECT_EQ(numberIn(run.answerTo(kTries, 2 * variant - 1)), 3.0);
+        EXPECT_EQ(run.answerTo("get /Ch2Root/Hunter/HunterAttackCam Camera.enabled", variant),
+                  R"({"ok":true,"value":true})");
+        EXPECT_EQ(run.answerTo("find name HunterAttackCam", variant),
+                  R"({"ok":true,"paths":["/Ch2Root/Hunter/HunterAttackCam"]})");
+        EXPECT_EQ(run.answerTo("find name MainCamera", variant), R"({"ok":true,"paths":[]})");
+        EXPECT_EQ(run.answerTo("find name hitBlodImg", variant),
+                  R"({"ok":true,"paths":["/GameCanvas/hitBlodImg"]})");
+        EXPECT_EQ(numberIn(run.answerTo("get DogAttack.coughtAfterKeyFond", variant)), 1.0);
+        EXPECT_THAT(run.answerTo("scene", variant), HasSubstr(R"("name":"Levels")"));
+        EXPECT_EQ(numberIn(run.answerTo(kTries, 2 * variant)), 4.0);
+    }
 }
 
 } // namespace
