@@ -1,6 +1,8 @@
 #include "menu/Levels.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/world/SceneManager.h"
@@ -35,6 +37,7 @@ void Levels::Start() {
     player = scenes().findWithTag("Player");
     for (std::size_t i = 0; i < lvls.size(); ++i)
         if (lvls[i]) lvls[i]->setActive(Menu_S::level_Selectr == int(i) + 1);
+    bakeChapterNavigation();
     if (Menu_S::level_Selectr == 2) {
         setUpChapter2();
     } else {
@@ -42,6 +45,12 @@ void Levels::Start() {
         // Chapter 2 leaves its own door count behind, and chapter 1's yard door opens only from 0.
         doorOpnrCntr = 0;
     }
+}
+
+// The load baked the navigation mesh while both chapter roots were still off, so the walls and blockers of
+// the chapter just shown are missing from it until it is baked again.
+void Levels::bakeChapterNavigation() {
+    if (auto* navigation = world().system<engine::NavSystem>()) navigation->bake(gameObject().scene());
 }
 
 // No door offers a prompt until the chapter-2 progression tags them again.

@@ -36,6 +36,7 @@ public:
     void TaggingBabyDoor();
 
 private:
+    void bakeChapterNavigation();
     void setUpChapter2();
     void switchMusicSource(std::size_t index, bool on);
 };

@@ -24,8 +24,11 @@ Object& loopingSource(Object& hunter, const std::string& name, const char* clip)
 } // namespace
 
 void equipHunter(Object& hunter, HunterVoice voice, double radius, double height, bool on) {
+    // A trigger: a chase moves the hunter by its position, on into the player after a catch, and a solid
+    // capsule would shove the player's controller along, through the walls behind.
     Json& collider = hunter.add("CapsuleCollider");
     if (!on) collider["enabled"] = false;
+    collider["isTrigger"] = true;
     collider["center"] = vec({0, height / 2.0, 0});
     collider["radius"] = num(radius);
     collider["height"] = num(height);
