@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/Captions.h"
 #include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
@@ -41,7 +42,11 @@ void dogAreaAmb::Start() {
 void dogAreaAmb::OnTriggerStay(engine::Collider& other) {
     if (!isPlayer(other)) return;
     auto* hub = scenes().find<RayCastingObjects>();
-    if (babyCryConter == 1 && hub) scene_elements::switchSource(*hub, kBabyCrying, true);
+    if (babyCryConter == 1 && hub) {
+        scene_elements::switchSource(*hub, kBabyCrying, true);
+        // Shown again each time it runs out, for as long as the crying plays.
+        Captions::show(scenes(), "caption.baby_cry");
+    }
     if (reduceActDist4dog == 1) DogAttack::ActivationDistance = kActivationDistanceInArea;
     if (hub) {
         scene_elements::switchSource(*hub, kBackgroundMusic, false);
