@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SceneManager.h"
 #include "menu/Menu_S.h"
 #include "support/GameFixture.h"
@@ -90,6 +91,18 @@ TEST_F(HunterNavigationTest, TheYardArmsTheDogWhileThePlayerStaysAndDisarmsItOnL
     player.setPosition({0.0f, 0.0f, -24.0f});
     step(2);
     EXPECT_EQ(game::DogAttack::ActivationDistance, 3);
+}
+
+TEST_F(HunterNavigationTest, TheBabyCryingInTheYardIsCaptioned) {
+    startChapter(2);
+    engine::Transform& player = object("/Player").transform();
+    player.setPosition({0.0f, 0.0f, 18.0f});
+    step(2);
+    game::dogAreaAmb::babyCryConter = 1;
+    step(2);
+    // The newest caption stands on the bottom line.
+    EXPECT_TRUE(object("/CaptionsCanvas/Captions/Line0").activeSelf());
+    EXPECT_EQ(object("/CaptionsCanvas/Captions/Line0/Text").get<engine::Text>().text, "[A baby is crying]");
 }
 
 } // namespace
