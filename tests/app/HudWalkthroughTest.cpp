@@ -1,35 +1,24 @@
 // The chapter scene's HUD driven by the console scripts under examples/hud, run headless on the shipped
 // scenes as a player's taps would drive it.
-#include "support/GameProcess.h"
-#include "support/TempDir.h"
+#include "support/ConsoleRun.h"
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 namespace {
 
-using app_testing::GameProcess;
-using app_testing::ProcessResult;
-using app_testing::TempDir;
+using app_testing::ConsoleRun;
 using ::testing::HasSubstr;
 
 const std::filesystem::path kSource = HH_SOURCE_DIR;
 
-// The answers of one script, a line per command.
+// The answers of one script, a line per command; every one of them a success.
 std::vector<std::string> runScript(const std::string& name) {
-    TempDir data("hh-hud-" + name);
-    GameProcess game({"--headless", "--offline", "--scenes", (kSource / "scenes").string(), "--data-dir",
-                      data.path().string(), "--console", (kSource / "examples" / "hud" / (name + ".txt")).string(),
-                      "--log-level", "error"},
-                     GameProcess::inheritedEnvironment());
-    const ProcessResult result = game.finish(std::chrono::seconds(120));
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::vector<std::string> lines;
-    std::istringstream in(result.out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    for (const std::string& line : lines) EXPECT_THAT(line, HasSubstr(R"("ok":true)"));
-    return lines;
+    const ConsoleRun run(kSource / "examples" / "hud" / (name + ".txt"), {"--offline"});
+    EXPECT_EQ(run.exitCode(), 0) << run.errors();
+    const std::vector<std::string> answers = run.answers();
+    for (const std::string& answer : answers)
+        EXPECT_THAT(answer, HasSubstr(R"("ok":true)")) << run.transcript();
+    return answers;
 }
 
 // The number after "key": in an answer.

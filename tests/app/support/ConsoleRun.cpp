@@ -22,11 +22,13 @@ std::vector<std::string> commandsOf(const std::filesystem::path& script) {
 
 } // namespace
 
-ConsoleRun::ConsoleRun(const std::filesystem::path& script) {
+ConsoleRun::ConsoleRun(const std::filesystem::path& script, const std::vector<std::string>& options) {
     const std::string scenes = std::string(HH_SOURCE_DIR) + "/scenes";
-    GameProcess game({"--headless", "--scenes", scenes, "--data-dir", data_.path().string(), "--console", script.string(),
-                      "--log-level", "error"},
-                     GameProcess::inheritedEnvironment());
+    std::vector<std::string> arguments{
+        "--headless", "--scenes",      scenes,        "--data-dir", data_.path().string(),
+        "--console",  script.string(), "--log-level", "error"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    GameProcess game(arguments, GameProcess::inheritedEnvironment());
     const ProcessResult result = game.finish(std::chrono::seconds(240));
     exitCode_ = result.exitCode;
     errors_ = result.err;
@@ -42,6 +44,13 @@ std::string ConsoleRun::answerTo(const std::string& command, int nth) const {
     for (const auto& [asked, answer] : answers_)
         if (asked == command && --nth == 0) return answer;
     return {};
+}
+
+std::vector<std::string> ConsoleRun::answers() const {
+    std::vector<std::string> all;
+    for (const auto& asked : answers_)
+        all.push_back(asked.second);
+    return all;
 }
 
 std::string ConsoleRun::transcript() const {
