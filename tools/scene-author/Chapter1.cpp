@@ -62,16 +62,16 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     shape(keys, "Flowerpot", "cylinder", {13.45, 0.2, -21.1}, {0.35, 0.4, 0.35}, {0.35, 0.2, 0.14, 1});
     Object& k1 = key(keys, "K1", {13, 0.3, -21});
     Object& k2 = key(keys, "K2", {-14, -3.8, 8});
-    Object& rack = keys.child("KeyRack3").at({-11.1, -2.8, -3.5}).inactive();
+    Object& rack = keys.child("KeyRack3").at({kRackPillarX, -2.8, -3.5}).inactive();
     shape(rack, "Board", "box", {0, 0, -0.1}, {0.5, 0.4, 0.04}, palette::wood);
     Object& k3 = key(rack, "K3", {0, -0.05, 0.05});
     devices.objects[5] = &rack;
     Object& k5 = key(keys, "K5", {-4, 1.2, 20});
     // Copies for the later tries, hidden until a capture shows the try's set.
     const Vec3 copies[3][4] = {
-        {{-9, -3.8, 9}, {-11.25, -2.6, -3.5}, {10.5, -3, -1}, {9, 1.2, 21}},
-        {{-14, -3.8, 3}, {-10.95, -2.6, -3.5}, {10.5, -3, -2}, {-2, 0.5, 14}},
-        {{-9, -3, 5}, {-11.1, -3.15, -3.5}, {10.5, -3, -3}, {1, 1.2, 25}},
+        {{-9, -3.8, 9}, {kRackPillarX - 0.15, -2.6, -3.5}, {10.5, -3, -1}, {9, 1.2, 21}},
+        {{-14, -3.8, 3}, {kRackPillarX + 0.15, -2.6, -3.5}, {10.5, -3, -2}, {-2, 0.5, 14}},
+        {{-9, -3, 5}, {kRackPillarX, -3.15, -3.5}, {10.5, -3, -3}, {1, 1.2, 25}},
     };
     const char* letters[] = {"a", "b", "c"};
     std::vector<Object*> copyKeys;

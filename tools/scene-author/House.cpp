@@ -55,14 +55,15 @@ void cellar(Object& house) {
     // Cell A: solid walls, its only way out the steel door in the south wall.
     wallAlongX(c, "CellA South Wall", 0, span(-15, -8, kCellar, h, {doorGap(-11.5)}, palette::stone));
     wallAlongZ(c, "CellA East Wall", -8, span(0, 10, kCellar, h, {}, palette::stone));
-    box(c, "Bunk", {-14, -3.55, 8.5}, {1.6, 0.1, 2.4}, palette::wood);
+    // A cot on a high frame: the key under it is seen from the cell floor, past the frame's edge.
+    box(c, "Bunk", {-14, -3.05, 8.5}, {1.6, 0.1, 2.4}, palette::wood);
     box(c, "CellShelf", {-9, -3.1, 5}, {0.4, 0.05, 1.2}, palette::wood);
     // Jail room and storeroom.
     wallAlongX(c, "JailRoom North Wall", 0, span(-8, -2, kCellar, h, {}, palette::stone));
     wallAlongZ(c, "Storeroom West Wall", -2, span(-10, 2, kCellar, h, {doorGap(-5)}, palette::stone));
     wallAlongX(c, "Storeroom North Wall", 2, span(-2, 7, kCellar, h, {}, palette::stone));
     wallAlongZ(c, "StairFoot West Wall", 7, span(2, 10, kCellar, h, {}, palette::stone));
-    box(c, "RackPillar", {-11.1, -2.05, -3.8}, {0.3, 3.9, 0.3}, palette::stone);
+    box(c, "RackPillar", {kRackPillarX, -2.05, -3.8}, {0.3, 3.9, 0.3}, palette::stone);
     box(c, "Workbench", {0, -3.6, 1.2}, {1.8, 0.8, 0.8}, palette::wood);
     box(c, "Shelf", {10.7, -3.05, -2}, {0.5, 0.05, 3}, palette::wood);
     lamp(c, "CellA Lamp", {-11.5, -1.0, 5}, 0.35, 6);
