@@ -57,6 +57,10 @@ void cellar(Object& house) {
     wallAlongZ(c, "CellA East Wall", -8, span(0, 10, kCellar, h, {}, palette::stone));
     // A cot on a high frame: the key under it is seen from the cell floor, past the frame's edge.
     box(c, "Bunk", {-14, -3.05, 8.5}, {1.6, 0.1, 2.4}, palette::wood);
+    // Thin iron legs without colliders, so no look ray toward the key stops on one.
+    for (double x : {-14.72, -13.28})
+        for (double z : {7.38, 9.62})
+            shape(c, "BunkLeg", "box", {x, -3.55, z}, {0.05, 0.9, 0.05}, palette::fence);
     box(c, "CellShelf", {-9, -3.1, 5}, {0.4, 0.05, 1.2}, palette::wood);
     // Jail room and storeroom.
     wallAlongX(c, "JailRoom North Wall", 0, span(-8, -2, kCellar, h, {}, palette::stone));
