@@ -53,6 +53,21 @@ void padlock(IconImage& image) {
     image.paint(unite({shackle, cut(roundedBox({0.5f, 0.66f}, {0.25f, 0.2f}, 0.05f), keyhole)}));
 }
 
+// The on-screen stick's ring, with four notches pointing the ways it walks, and its knob.
+void joystickRing(IconImage& image) {
+    const Shape notches = unite({polygon({{0.5f, 0.06f}, {0.56f, 0.14f}, {0.44f, 0.14f}}),
+                                 polygon({{0.5f, 0.94f}, {0.44f, 0.86f}, {0.56f, 0.86f}}),
+                                 polygon({{0.06f, 0.5f}, {0.14f, 0.44f}, {0.14f, 0.56f}}),
+                                 polygon({{0.94f, 0.5f}, {0.86f, 0.56f}, {0.86f, 0.44f}})});
+    image.paint(circle({0.5f, 0.5f}, 0.42f), 0.18f);
+    image.paint(unite({outline(circle({0.5f, 0.5f}, 0.42f), 0.05f), notches}));
+}
+
+void joystickKnob(IconImage& image) {
+    image.paint(circle({0.5f, 0.5f}, 0.46f), 0.8f);
+    image.paint(outline(circle({0.5f, 0.5f}, 0.46f), 0.06f));
+}
+
 } // namespace
 
 IconImage Icon::render() const {
@@ -70,6 +85,8 @@ const std::vector<Icon>& allIcons() {
         {"battery_cell.png", {160, 56}, batteryCell},
         {"disc.png", {128, 128}, disc},
         {"padlock.png", {128, 128}, padlock},
+        {"joystick_ring.png", {256, 256}, joystickRing},
+        {"joystick_knob.png", {128, 128}, joystickKnob},
     };
     return icons;
 }

@@ -39,8 +39,10 @@ void prompts(Hud& hud, Object& play, int c) {
 }
 
 void stick(Hud& hud, Object& play) {
-    Object& base = image(play, "JoystickBase", anchored(0, 1, 240, 240, 190, -190), {1, 1, 1, 0.1});
-    Object& knob = image(base, "JoystickKnob", anchored(0.5, 0.5, 104, 104, 0, 0), {1, 1, 1, 0.3});
+    Object& base = image(play, "JoystickBase", anchored(0, 1, 240, 240, 190, -190), {1, 1, 1, 0.55});
+    base.component("Image")["sprite"] = "joystick_ring.png";
+    Object& knob = image(base, "JoystickKnob", anchored(0.5, 0.5, 104, 104, 0, 0), {1, 1, 1, 0.5});
+    knob.component("Image")["sprite"] = "joystick_knob.png";
     base.add("Joystick")["handle"] = knob.id();
     hud.joystickBase = &base;
     hud.joystickKnob = &knob;
