@@ -1,6 +1,5 @@
 #include "enemies/PatrolWalker.h"
 
-#include "enemies/PatrolStep.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -12,7 +11,8 @@ glm::vec3 PatrolWalker::GetCurrentDestination() const {
 bool PatrolWalker::stepTowardCurrentPoint() {
     if (patrolPointIndex < 0 || std::size_t(patrolPointIndex) >= patrolPoints.size()) return false;
     if (!patrolPoints[std::size_t(patrolPointIndex)]) return false;
-    return patrol::stepToward(transform(), GetCurrentDestination(), patrolWalkSpeed, time().deltaTime());
+    return patrol::stepToward(transform(), GetCurrentDestination(), patrolWalkSpeed, time().deltaTime(),
+                              lastStep_);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/PatrolStep.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
@@ -29,6 +30,9 @@ protected:
     // One frame's step toward the current point: true on arrival. Past the last point, or toward a point
     // that is gone, the walker stays where it is.
     bool stepTowardCurrentPoint();
+
+private:
+    patrol::StepMemory lastStep_;
 };
 
 } // namespace game

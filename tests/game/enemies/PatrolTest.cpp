@@ -139,6 +139,24 @@ TEST_F(PatrolTest, TheTenPointIntroSwitchesCamerasLeavingPointsFourAndEightAndEn
     EXPECT_EQ(game::FadeManager::fadeIn, 1);
 }
 
+// A walker keeps its facing from frame to frame only while nothing else has moved it: pushed aside, it turns
+// to its point again and still gets there.
+TEST_F(PatrolTest, AWalkerPushedAsideTurnsBackToItsPoint) {
+    game::Menu_S::level_Selectr = 2;
+    auto& walk = walker<PatrolBehaviorNew>({0.0f, 0.0f, -10.0f}, 1);
+    step(5);
+    engine::Transform& body = walk.transform();
+    body.setPosition(body.position() + glm::vec3(3.0f, 0.0f, 0.0f));
+    step();
+    const glm::vec3 toPoint = glm::normalize(walk.GetCurrentDestination() - body.position());
+    EXPECT_GT(glm::dot(body.forward(), toPoint), 0.9999f);
+    for (int frame = 0; frame < 600 && walk.patrolBehaviorState !=
+                                           PatrolBehaviorNew::PatrolBehaviorState::WaitingForNextMove;
+         ++frame)
+        step();
+    EXPECT_LT(glm::length(body.position() - walk.GetCurrentDestination()), 0.5f);
+}
+
 TEST_F(PatrolTest, ASevenPointIntroEndsWithoutTheSecondCameraSwitch) {
     game::Menu_S::level_Selectr = 1;
     std::vector<engine::Camera*> cameras = introCameras();
