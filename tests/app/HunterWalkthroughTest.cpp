@@ -98,20 +98,25 @@ TEST(HunterWalkthrough, ACatchOnTheLastTryReloadsTheChapter) {
     EXPECT_EQ(run.answerTo("get /Player Transform.position", 2), R"({"ok":true,"value":[-2.0,0.0,-24.0]})");
 }
 
-// The Hunter is one model whatever the variant, so every variant must reach the same cinematic.
-TEST(HunterWalkthrough, TheHunterRunsItsAttackCinematicWithEveryEnemyVariant) {
+// Each variant's run shows that variant's Hunter alone, and it reaches the same cinematic.
+TEST(HunterWalkthrough, TheHunterOfEachEnemyVariantRunsItsAttackCinematic) {
     const ConsoleRun run(kScripts / "chapter2-variants.txt");
     ASSERT_EQ(run.exitCode(), 0) << run.errors();
     const std::string transcript = run.transcript();
     EXPECT_THAT(transcript, Not(HasSubstr(R"("ok":false)"))) << transcript;
     for (int variant = 1; variant <= 3; ++variant) {
         SCOPED_TRACE("EnemySelection " + std::to_string(variant));
+        const std::string hunter = "/Ch2Root/Hunters/Hunter" + std::to_string(variant);
+        EXPECT_EQ(run.answerTo("find class DogAttack", variant),
+                  R"({"ok":true,"paths":["/DogRoot/Dog",")" + hunter + R"("]})");
+        EXPECT_EQ(run.answerTo("find name Hunter" + std::to_string(variant)),
+                  R"({"ok":true,"paths":[")" + hunter + R"("]})");
         EXPECT_EQ(numberIn(run.answerTo("get DogAttack.attackDist", variant)), -1.0) << transcript;
         EXPECT_EQ(numberIn(run.answerTo(kTries, 2 * variant - 1)), 3.0);
-        EXPECT_EQ(run.answerTo("get /Ch2Root/Hunter/HunterAttackCam Camera.enabled", variant),
+        EXPECT_EQ(run.answerTo("get " + hunter + "/HunterAttackCam Camera.enabled"),
                   R"({"ok":true,"value":true})");
         EXPECT_EQ(run.answerTo("find name HunterAttackCam", variant),
-                  R"({"ok":true,"paths":["/Ch2Root/Hunter/HunterAttackCam"]})");
+                  R"({"ok":true,"paths":[")" + hunter + R"(/HunterAttackCam"]})");
         EXPECT_EQ(run.answerTo("find name MainCamera", variant), R"({"ok":true,"paths":[]})");
         EXPECT_EQ(run.answerTo("find name hitBlodImg", variant),
                   R"({"ok":true,"paths":["/GameCanvas/hitBlodImg"]})");

@@ -5,13 +5,12 @@
 #include "Props.h"
 #include "Switches.h"
 
+#include <tuple>
+#include <utility>
+
 namespace scene_author {
 
 namespace {
-
-// The chapter's hunter is one model whatever enemy was chosen; the chosen variant shows in the sleepers,
-// the runners and the intro figures.
-constexpr int kHunterVariant = 2;
 
 // A lit niche in the back corridor's north wall with its key.
 std::pair<Object*, Object*> keyBox(Object& parent, int index, double x) {
@@ -41,32 +40,46 @@ Object& jailLeaf(Object& parent, const std::string& name, bool active) {
     return leaf;
 }
 
-// The zombie-like hunter: it walks in from the street at the start and then hunts the front half of the
+// A zombie-like hunter: it walks in from the street at the start and then hunts the front half of the
 // ground floor. Its walk-in hands over to the collider, agent, wandering and attack, all off until then.
-Object& hunter(Object& root, CharacterPrefabs& prefabs, Chapter2& c) {
-    Object& h = character(root, prefabs, hunterPrefab(kHunterVariant), "Hunter", {0, 0, -28}, 0, "Walking");
+// The hunter and its attack camera.
+std::pair<Object*, Object*> hunter(Object& parent, CharacterPrefabs& prefabs, int variant,
+                                   const Json& walkIn) {
+    const std::string name = hunterPrefab(variant);
+    Object& h = character(parent, prefabs, name, name, {0, 0, -28}, 0, "Walking").inactive();
     equipHunter(h, {"zombie_groan", "scream"}, 0.4, 2.0, false);
     h.add("DogAttack")["enabled"] = false;
-    const Vec3 walk[] = {{0, 0, -28}, {0, 0, -18}, {0, 0, -11}, {0, 0, -6}, {4, 0, -7}, {9, 0, -3}};
-    Object& points = root.child("HunterWalkIn");
-    Json path = Json::array();
-    for (std::size_t i = 0; i < std::size(walk); ++i)
-        path.push_back(points.child("WalkInPoint" + std::to_string(i)).at(walk[i]).id());
     Json& walker = h.add("Initial_Scene_Script");
-    walker["patrolPoints"] = path;
+    walker["patrolPoints"] = walkIn;
     walker["patrolWalkSpeed"] = 2;
     // Shown by the attack: it looks back at the hunter's face from where the player stood.
-    c.hunterAttackCam = &h.child("HunterAttackCam").at({0.3, 1.75, 1.1}).rotated({8, 190, 0}).inactive();
-    Json& camera = c.hunterAttackCam->add("Camera");
+    Object* attackCam = &h.child("HunterAttackCam").at({0.3, 1.75, 1.1}).rotated({8, 190, 0}).inactive();
+    Json& camera = attackCam->add("Camera");
     camera["fieldOfView"] = 55;
     camera["backgroundColor"] = Json::array({0, 0, 0.01, 1.0});
-    Json& glow = c.hunterAttackCam->child("FaceLight").at({0, 0.1, 0.2}).add("Light");
+    Json& glow = attackCam->child("FaceLight").at({0, 0.1, 0.2}).add("Light");
     glow["lightType"] = "spot";
     glow["color"] = rgba({1.0, 0.92, 0.8, 1});
     glow["intensity"] = 1.2;
     glow["range"] = 6;
     glow["spotAngle"] = 50;
-    return h;
+    return {&h, attackCam};
+}
+
+// One hunter of each variant on the same walk-in, all hidden: the chapter shows the one of "EnemySelection".
+void hunters(Object& root, CharacterPrefabs& prefabs, Chapter2& c) {
+    Object& parent = root.child("Hunters");
+    const Vec3 walk[] = {{0, 0, -28}, {0, 0, -18}, {0, 0, -11}, {0, 0, -6}, {4, 0, -7}, {9, 0, -3}};
+    Object& points = root.child("HunterWalkIn");
+    Json path = Json::array();
+    for (std::size_t i = 0; i < std::size(walk); ++i)
+        path.push_back(points.child("WalkInPoint" + std::to_string(i)).at(walk[i]).id());
+    Json shown = Json::array({nullptr});
+    for (int v = 1; v <= 3; ++v) {
+        std::tie(c.hunters[v - 1], c.hunterAttackCams[v - 1]) = hunter(parent, prefabs, v, path);
+        shown.push_back(c.hunters[v - 1]->id());
+    }
+    parent.add("EnemyVariant")["variants"] = shown;
 }
 
 } // namespace
@@ -151,8 +164,8 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     car.add("GameComplete");
     c.gameComplete = &car;
 
-    // The Hunter walks in at the start and hunts the front half of the ground floor.
-    c.hunter = &hunter(root, prefabs, c);
+    // The chosen hunter walks in at the start and hunts the front half of the ground floor.
+    hunters(root, prefabs, c);
 
     c.replaceSets[0] = {boxes[0].first,        &jk1, rows[0][0], rows[0][1], rows[0][2],
                         c.indicatorSets[0][0], &kb1};

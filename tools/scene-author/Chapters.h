@@ -32,9 +32,9 @@ struct Chapter2 {
     std::array<std::vector<Object*>, 3> indicatorSets; // glowSwichTry1..3
     Object* start = nullptr;
     Object* jailReplacer = nullptr;
-    Object* hunter = nullptr;
-    Object* hunterAttackCam = nullptr;
-    std::vector<Object*> goldenKeys; // GK0..GK3
+    std::array<Object*, 3> hunters{};          // Hunter1..3, by "EnemySelection"
+    std::array<Object*, 3> hunterAttackCams{}; // each hunter's own
+    std::vector<Object*> goldenKeys;           // GK0..GK3
     Object* gameComplete = nullptr;
 };
 

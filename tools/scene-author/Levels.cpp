@@ -149,7 +149,7 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     pointer["meter"] = hud.meter->id();
 }
 
-// Both hunters carry the same arrays and references, so whichever one a look-up finds gives the same answer.
+// Every hunter carries the same arrays and references, so whichever one a look-up finds answers the same.
 void wireHunters(const Dog& dog, const Chapter1& c1, const Chapter2& c2, const Hud& hud,
                  const Player& player) {
     HuntSharedValues shared;
@@ -167,7 +167,8 @@ void wireHunters(const Dog& dog, const Chapter1& c1, const Chapter2& c2, const H
     shared.firstBoyInJail = c1.jailBoy;
     shared.chapter2JailCentre = c2.jailReplacer;
     wireHunter(*dog.dog, shared, {1, dog.attackCamPlaceholder, {c1.yardKey}});
-    wireHunter(*c2.hunter, shared, {0, c2.hunterAttackCam, {}});
+    for (std::size_t v = 0; v < c2.hunters.size(); ++v)
+        wireHunter(*c2.hunters[v], shared, {0, c2.hunterAttackCams[v], {}});
 }
 
 // Points outside both chapters: the exit beacon in the back lane and the sleeping-enemy room's centre.
