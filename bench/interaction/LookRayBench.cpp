@@ -10,8 +10,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/world/Engine.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/LookRayFrames.h"
 #include "interaction/RayCastingObjects.h"
-#include "support/AllocationCounter.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -78,19 +78,7 @@ House generatedHouse(int objects, Target target) {
 void LookRayFrameGeneratedHouse(benchmark::State& state) {
     const auto target = Target(state.range(1));
     House house = generatedHouse(int(state.range(0)), target);
-    RayCastingObjects& hub = *house.hub;
-    hub.Update();
-    if (bool(hub.hit.gameObject) == (target == Nothing)) {
-        state.SkipWithError("the look ray does not see what the house was built for");
-        return;
-    }
-    const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) {
-        hub.Update();
-        benchmark::DoNotOptimize(hub.hit.distance);
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    bench::measureLookRay(state, *house.hub, target == Nothing);
 }
 BENCHMARK(LookRayFrameGeneratedHouse)
     ->ArgNames({"objects", "target"})

@@ -1,18 +1,16 @@
 // One frame of the interaction hub's look ray in the chapter scene itself, scenes/Levels.json as chapter 1
 // starts it: the player standing by the first key, looking at it, at the front door, or at the sky.
-#include "support/AllocationCounter.h"
-
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/Engine.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/LookRayFrames.h"
 #include "interaction/RayCastingObjects.h"
 #include "menu/Menu_S.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
-
 #include <memory>
 #include <string>
 
@@ -71,19 +69,7 @@ void LookRayFrameChapterScene(benchmark::State& state) {
         state.SkipWithError("the chapter scene did not load with its hub and targets");
         return;
     }
-    RayCastingObjects& hub = *chapter.hub;
-    hub.Update();
-    if (bool(hub.hit.gameObject) == (target == Sky)) {
-        state.SkipWithError("the look ray does not see what it was aimed at");
-        return;
-    }
-    const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) {
-        hub.Update();
-        benchmark::DoNotOptimize(hub.hit.distance);
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    bench::measureLookRay(state, *chapter.hub, target == Sky);
 }
 BENCHMARK(LookRayFrameChapterScene)->ArgName("target")->DenseRange(Key, Sky)->Unit(benchmark::kNanosecond);
 
