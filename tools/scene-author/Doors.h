@@ -14,7 +14,7 @@ inline constexpr double kNavOpenAngle = 60.0;
 inline constexpr double kHalfOpenAngle = 30.0;
 static_assert(kHalfOpenAngle < kNavOpenAngle, "a half-open door must keep its doorway shut");
 
-struct DoorSpec {
+struct DoorPlan {
     std::string name;
     std::string tag = "Untagged";
     Vec3 position;        // the doorway's centre on its floor
@@ -33,10 +33,10 @@ struct DoorSpec {
 // carries the tag, the leaf's collider (so the look ray reads the door's own tag) and the animation player
 // whose clips turn it. Its parent is the navigation doorway, open to walkers while the hinge is turned past
 // kNavOpenAngle. The opening in the wall must be the leaf's width plus 0.2.
-Object& door(Object& parent, const DoorSpec& spec);
+Object& door(Object& parent, const DoorPlan& plan);
 
 // Two leaves meeting in the middle; returns {left, right} hinges.
-std::pair<Object*, Object*> doubleDoor(Object& parent, const DoorSpec& spec);
+std::pair<Object*, Object*> doubleDoor(Object& parent, const DoorPlan& plan);
 
 // A clip turning `path`'s local rotation about y from `from` to `to` degrees in `seconds`.
 Json hingeClip(const std::string& name, const std::string& path, double from, double to, double seconds);

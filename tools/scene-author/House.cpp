@@ -234,8 +234,8 @@ void grounds(Object& g) {
     lamp(g, "Lane Lamp", {4, 3, 30}, 0.5, 9);
 }
 
-DoorSpec spec(std::string name, std::string tag, Vec3 at, double yaw, double swing = -95) {
-    DoorSpec s;
+DoorPlan plan(std::string name, std::string tag, Vec3 at, double yaw, double swing = -95) {
+    DoorPlan s;
     s.name = std::move(name);
     s.tag = std::move(tag);
     s.position = at;
@@ -246,28 +246,28 @@ DoorSpec spec(std::string name, std::string tag, Vec3 at, double yaw, double swi
 
 void doors(House& h, Object& house, Object& grounds) {
     Object& d = house.child("Doors");
-    h.doors[0] = &door(d, spec("FrontDoor", "Door1", {0, kGround, -10}, 0));
-    DoorSpec cell = spec("CellA_Door", "Door1", {-11.5, kCellar, 0}, 0, 95);
+    h.doors[0] = &door(d, plan("FrontDoor", "Door1", {0, kGround, -10}, 0));
+    DoorPlan cell = plan("CellA_Door", "Door1", {-11.5, kCellar, 0}, 0, 95);
     cell.halfOpen = true;
     cell.color = palette::steel;
     h.doors[1] = &door(d, cell);
-    h.doors[2] = &door(d, spec("CellarStairDoor", "Door1", {11, kGround, 8}, 90));
-    DoorSpec gate = spec("YardBackGate", "Door1", {4, kGround, 26}, 0);
+    h.doors[2] = &door(d, plan("CellarStairDoor", "Door1", {11, kGround, 8}, 90));
+    DoorPlan gate = plan("YardBackGate", "Door1", {4, kGround, 26}, 0);
     gate.walkersPass = false;
     h.doors[3] = &door(grounds, gate);
-    h.doors[4] = &door(d, spec("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0));
-    DoorSpec yard = spec("YardDoor", "Untagged", {13, kGround, 10}, 0);
+    h.doors[4] = &door(d, plan("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0));
+    DoorPlan yard = plan("YardDoor", "Untagged", {13, kGround, 10}, 0);
     yard.walkersPass = false;
     h.doors[5] = &door(d, yard);
-    h.doors[6] = &door(d, spec("JailRoomDoor", "Untagged", {-2, kCellar, -5}, 90));
-    DoorSpec dining = spec("DiningDoor", "Untagged", {-9, kGround, -1}, 0);
+    h.doors[6] = &door(d, plan("JailRoomDoor", "Untagged", {-2, kCellar, -5}, 90));
+    DoorPlan dining = plan("DiningDoor", "Untagged", {-9, kGround, -1}, 0);
     dining.width = 2.0;
     auto [left, right] = doubleDoor(d, dining);
     h.doors[7] = left;
     h.doors[8] = right;
-    h.doors[9] = &door(d, spec("BackCorridorDoor", "Untagged", {-9, kGround, 5}, 0));
-    h.doors[10] = &door(d, spec("BackStairsDoor", "Untagged", {1, kGround, 7.5}, 90, 95));
-    h.doors[11] = &door(d, spec("MasterBedroomDoor", "Untagged", {9.5, kUpper, 1}, 0, 95));
+    h.doors[9] = &door(d, plan("BackCorridorDoor", "Untagged", {-9, kGround, 5}, 0));
+    h.doors[10] = &door(d, plan("BackStairsDoor", "Untagged", {1, kGround, 7.5}, 90, 95));
+    h.doors[11] = &door(d, plan("MasterBedroomDoor", "Untagged", {9.5, kUpper, 1}, 0, 95));
     // Not a hinged door but a lock box on Cell B's frame: its lid turns like a leaf.
     Object& lockBox = d.child("CellB_LockBox").at({-11, 1.1, 7.3});
     Json& animation = lockBox.add("Animation");
@@ -279,7 +279,7 @@ void doors(House& h, Object& house, Object& grounds) {
     shape(lockBox.child("Lid").at({0.1, 0, 0.08}), "Plate", "box", {-0.1, 0, 0}, {0.2, 0.3, 0.02},
           palette::brass);
     h.doors[12] = &lockBox;
-    h.doors[13] = &door(grounds, spec("AnnexDoor", "Untagged", {-8, kGround, 20}, 90));
+    h.doors[13] = &door(grounds, plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90));
 }
 
 } // namespace

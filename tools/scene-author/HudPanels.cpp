@@ -13,7 +13,8 @@ struct PanelText {
 // By the panel index the objective disc and the story show; element 0 has no writer and stays empty.
 const PanelText kPanels[] = {
     {"", ""},
-    {"panel.front_door", "Get into the house: find the key hidden in the front garden and open the front door."},
+    {"panel.front_door",
+     "Get into the house: find the key hidden in the front garden and open the front door."},
     {"panel.locked_door", "It's locked. You need the right key."},
     {"panel.chapter1_complete", "You escaped! Chapter 1 complete — +100 coins."},
     {"panel.chapter2_unlocked", "Chapter 2 is unlocked. Back to the menu…"},
@@ -52,8 +53,9 @@ Object& panel(Object& canvasRoot, int index, const PanelText& text) {
     r.position = Json::array({146, 76});
     Object& o = image(canvasRoot, "Panel" + std::to_string(index), r, colors::plate, false);
     o.inactive();
-    image(o, "Edge", {Json::array({0, 0}), Json::array({0, 1}), Json::array({0, 0.5}), Json::array({6, 0}),
-                      Json::array({0, 0})},
+    image(o, "Edge",
+          {Json::array({0, 0}), Json::array({0, 1}), Json::array({0, 0.5}), Json::array({6, 0}),
+           Json::array({0, 0})},
           colors::blood, false);
     Rect inset = stretch();
     inset.size = Json::array({-48, -16});

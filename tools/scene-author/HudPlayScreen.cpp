@@ -15,7 +15,8 @@ Object& iconButton(Object& parent, const std::string& name, const std::string& s
 
 // A hand prompt: hidden until the look ray finds its tag, then it grows in under the crosshair.
 Object& prompt(Object& playScreen, const std::string& name, Json onClick) {
-    Object& o = button(playScreen, name, anchored(0.5, 0.5, 132, 132, 0, 120), colors::plate, std::move(onClick));
+    Object& o =
+        button(playScreen, name, anchored(0.5, 0.5, 132, 132, 0, 120), colors::plate, std::move(onClick));
     o.inactive();
     icon(o, "Hand", "hand.png", anchored(0.5, 0.5, 92, 92, 0, 0), colors::ink);
     Json& appear = o.add("UiAppear");
@@ -25,13 +26,17 @@ Object& prompt(Object& playScreen, const std::string& name, Json onClick) {
 }
 
 void prompts(Hud& hud, Object& play, int c) {
-    hud.handgui = &prompt(play, "handgui", Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 0)}));
-    hud.doorgui = &prompt(play, "doorgui", Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 1)}));
+    hud.handgui =
+        &prompt(play, "handgui", Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 0)}));
+    hud.doorgui =
+        &prompt(play, "doorgui", Json::array({call(c, "RayCastingObjects.OnclickHitOnGameObjects", 1)}));
     hud.handguiDumy = &prompt(play, "handguiDumy", Json::array({call(c, "RayCastingObjects.HandGuiDummy")}));
-    hud.hand4Others = &prompt(play, "hand4Others", Json::array({call(c, "RayCastingObjects.OnClickHittingOthers")}));
+    hud.hand4Others =
+        &prompt(play, "hand4Others", Json::array({call(c, "RayCastingObjects.OnClickHittingOthers")}));
     hud.hand2Distruct =
         &prompt(play, "hand2Distruct", Json::array({call(c, "RayCastingObjects.OnClickDistructibles")}));
-    hud.hand2pikdrop = &prompt(play, "hand2pikdrop", Json::array({call(c, "RayCastingObjects.OnclickPicknDrops")}));
+    hud.hand2pikdrop =
+        &prompt(play, "hand2pikdrop", Json::array({call(c, "RayCastingObjects.OnclickPicknDrops")}));
     hud.glowHand = &prompt(play, "glowHand", Json::array({call(c, "RayCastingObjects.OnclickGlowBtns")}));
     // Bound to the jail buttons' lock once it carries its behaviour (chapter 1 builds it after the HUD).
     for (int i = 0; i < 3; ++i)
@@ -88,11 +93,11 @@ void meter(Hud& hud, Object& play) {
 
 Json scaleTrack(double peak, double length) {
     const Json one = vec({1, 1, 1});
-    return Json::array({Json{{"path", ""},
-                             {"property", "localScale"},
-                             {"keys", Json::array({Json::array({0, one}),
-                                                   Json::array({num(length * 0.4), vec({peak, peak, 1})}),
-                                                   Json::array({num(length), one})})}}});
+    return Json::array({Json{
+        {"path", ""},
+        {"property", "localScale"},
+        {"keys", Json::array({Json::array({0, one}), Json::array({num(length * 0.4), vec({peak, peak, 1})}),
+                              Json::array({num(length), one})})}}});
 }
 
 // Top left: the disc swaps its two faces on every tap and bounces as it does.

@@ -29,9 +29,10 @@ Json key(double time, const Json& value) {
 
 Json torchClip() {
     Json tracks = Json::array();
-    tracks.push_back(Json{{"path", ""},
-                          {"property", "localRotation"},
-                          {"keys", Json::array({key(0, vec({0, 0, 0})), key(kClipLength, vec({55, 0, 0}))})}});
+    tracks.push_back(
+        Json{{"path", ""},
+             {"property", "localRotation"},
+             {"keys", Json::array({key(0, vec({0, 0, 0})), key(kClipLength, vec({55, 0, 0}))})}});
     for (int torch = 0; torch < 5; ++torch)
         tracks.push_back(Json{{"path", "Torch" + std::to_string(torch) + "/Beam"},
                               {"property", "active"},

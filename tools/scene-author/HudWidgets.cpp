@@ -41,7 +41,8 @@ Object& icon(Object& parent, const std::string& name, const std::string& sprite,
     return o;
 }
 
-Object& label(Object& parent, const std::string& key, const std::string& english, int fontSize, const Rect& r) {
+Object& label(Object& parent, const std::string& key, const std::string& english, int fontSize,
+              const Rect& r) {
     Object& o = element(parent, "Label", r);
     Json& t = o.add("Text");
     t["text"] = english;
@@ -73,8 +74,8 @@ Object& button(Object& parent, const std::string& name, const Rect& r, Color col
     return o;
 }
 
-Object& textButton(Object& parent, const std::string& name, const std::string& key, const std::string& english,
-                   double y, Color color, Json onClick) {
+Object& textButton(Object& parent, const std::string& name, const std::string& key,
+                   const std::string& english, double y, Color color, Json onClick) {
     Object& o = button(parent, name, anchored(0.5, 0.5, 360, 68, 0, y), color, std::move(onClick));
     label(o, key, english, 28);
     return o;
@@ -94,8 +95,9 @@ Object& modalScreen(Object& canvasRoot, const std::string& name, Object*& cardOu
     Object& screen = image(canvasRoot, name, stretch(), colors::veil);
     screen.inactive();
     Object& card = image(screen, "Card", anchored(0.5, 0.5, 520, cardHeight, 0, 0), colors::card);
-    image(card, "Rule", {Json::array({0, 0}), Json::array({1, 0}), Json::array({0.5, 0}), Json::array({0, 4}),
-                         Json::array({0, 0})},
+    image(card, "Rule",
+          {Json::array({0, 0}), Json::array({1, 0}), Json::array({0.5, 0}), Json::array({0, 4}),
+           Json::array({0, 0})},
           colors::blood, false);
     cardOut = &card;
     return screen;

@@ -45,8 +45,8 @@ Json call(int target, const std::string& method);
 Json call(int target, const std::string& method, const Json& argument);
 Object& button(Object& parent, const std::string& name, const Rect& r, Color color, Json onClick);
 // A wide button with a localized caption.
-Object& textButton(Object& parent, const std::string& name, const std::string& key, const std::string& english,
-                   double y, Color color, Json onClick);
+Object& textButton(Object& parent, const std::string& name, const std::string& key,
+                   const std::string& english, double y, Color color, Json onClick);
 
 Object& canvas(SceneBuilder& scene, const std::string& name, int sortingOrder);
 // A screen that blocks every touch below it: a veil over everything and a card in the middle.
