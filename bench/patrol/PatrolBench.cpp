@@ -1,14 +1,12 @@
 // The menu's walkers, 200 and 2,000 of them side by side, each running game::PatrolBehavior with its walk
 // clips: one frame of their walk, and the frame in which they all start. Scenes in bench/patrol/scenes.
-#include "support/AllocationCounter.h"
-
 #include "enemies/PatrolBehavior.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/world/Engine.h"
 #include "engine/world/SceneManager.h"
+#include "patrol/WalkerFrames.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 
@@ -36,7 +34,8 @@ std::unique_ptr<engine::Engine> patrolScene(int walkers, bool withClips = true) 
         engine::GameObject* walker = scenes.instantiate(*prefab, start, glm::quat(1, 0, 0, 0));
         if (!walker) return nullptr;
         auto& patrol = walker->get<game::PatrolBehavior>();
-        for (engine::Transform* point : points->transform().children()) patrol.patrolPoints.emplace_back(*point);
+        for (engine::Transform* point : points->transform().children())
+            patrol.patrolPoints.emplace_back(*point);
     }
     return engine;
 }
@@ -46,7 +45,8 @@ std::unique_ptr<engine::Engine> patrolScene(int walkers, bool withClips = true) 
 [[gnu::noinline]] std::unique_ptr<engine::Engine> walkingPatrolScene(int walkers, bool withClips) {
     auto engine = patrolScene(walkers, withClips);
     if (engine)
-        for (int i = 0; i < 120; ++i) engine->step(kFrame);
+        for (int i = 0; i < 120; ++i)
+            engine->step(kFrame);
     return engine;
 }
 
@@ -57,16 +57,7 @@ void BM_PatrolFrame(benchmark::State& state) {
         state.SkipWithError("the patrol scene did not load");
         return;
     }
-    const std::uint64_t allocationsBefore = bench::allocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine->step(kFrame);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(bench::allocationCount() - allocationsBefore) / double(frames));
-    state.counters["per walker"] = benchmark::Counter(
-        double(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::measureWalkerFrames(state, *engine, walkers);
 }
 BENCHMARK(BM_PatrolFrame)
     ->ArgNames({"walkers", "clips"})

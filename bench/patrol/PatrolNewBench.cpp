@@ -5,7 +5,7 @@
 #include "engine/platform/PlatformSystems.h"
 #include "engine/world/Engine.h"
 #include "engine/world/SceneManager.h"
-#include "support/AllocationCounter.h"
+#include "patrol/WalkerFrames.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -52,16 +52,7 @@ void BM_PatrolNewFrame(benchmark::State& state) {
         state.SkipWithError("the looping walkers' scene did not load");
         return;
     }
-    const std::uint64_t allocationsBefore = bench::allocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine->step(kFrame);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(double(bench::allocationCount() - allocationsBefore) / double(frames));
-    state.counters["per walker"] = benchmark::Counter(
-        double(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::measureWalkerFrames(state, *engine, walkers);
 }
 BENCHMARK(BM_PatrolNewFrame)->ArgName("walkers")->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
