@@ -25,11 +25,6 @@ constexpr std::size_t kPunchAndLaughSound = 4;
 constexpr std::size_t kDogAttackSound = 7;
 constexpr std::size_t kHiddenAtEnemyAttack = 12;
 
-void switchMusicSource(RayCastingObjects* lookAt, std::size_t index, bool on) {
-    if (lookAt)
-        if (engine::AudioSource* source = element(lookAt->allMusicSources, index)) source->setEnabled(on);
-}
-
 } // namespace
 
 void DogAttack::Attack() {
@@ -45,7 +40,7 @@ void DogAttack::Attack() {
     setComponentEnabled<engine::Camera>(mainCam, false);
     if (lookAt) lookAt->Gui_OFF();
     if (doggy == 1) {
-        switchMusicSource(lookAt, kDogAttackSound, true);
+        switchSource(lookAt, kDogAttackSound, true);
         setComponentEnabled<engine::Camera>(dogAttackCam, true);
         if (auto* animation = component<engine::Animation>(model))
             animation->crossFade("attack 2", kAttackCrossFadeSeconds, true);
@@ -72,7 +67,7 @@ void DogAttack::Attack() {
 // The zombie-like enemy's punch, seen through its own camera, and its laugh two seconds on.
 void DogAttack::enemyAttack(RayCastingObjects* lookAt) {
     coughtAfterKeyFond = 1;
-    switchMusicSource(lookAt, kPunchAndLaughSound, true);
+    switchSource(lookAt, kPunchAndLaughSound, true);
     if (lookAt) setActive(element(lookAt->all_ObjDevics, kHiddenAtEnemyAttack), false);
     setActive(mainCam, false);
     setActive(enmyAttackCam, true);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/ClickSound.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
 #include "interaction/GamePlay.h"
@@ -25,7 +26,6 @@ namespace {
 
 // Sources, devices, doors and panels of the chapter scene, by index.
 constexpr std::size_t kPunchAndLaughSound = 4;
-constexpr std::size_t kEffectsSource = 6;
 constexpr std::size_t kDogAttackSound = 7;
 constexpr std::size_t kCaptureSound = 9;
 constexpr std::size_t kCaptureCamera = 9;
@@ -40,24 +40,8 @@ constexpr int kFirstObjectiveChapter2 = 8;
 // The red the dog's glow switches turn: 255, as the switches have always been given, not 1.
 constexpr float kGlowRed = 255.0f;
 
-void switchMusicSource(RayCastingObjects* lookAt, std::size_t index, bool on) {
-    if (lookAt)
-        if (engine::AudioSource* source = element(lookAt->allMusicSources, index)) source->setEnabled(on);
-}
-
-void playClick(RayCastingObjects* lookAt) {
-    if (!lookAt) return;
-    if (engine::AudioSource* effects = element(lookAt->allMusicSources, kEffectsSource))
-        effects->playOneShot(lookAt->clickSound, 1.0f);
-}
-
 void hideObjectivePanel(Events_Scripts* events) {
     if (events) setActive(element(events->Discriptions, kChapter2ObjectivePanel), false);
-}
-
-void playOn(engine::GameObject* object, const char* clip) {
-    if (object)
-        if (auto* animation = object->getComponent<engine::Animation>()) animation->play(clip);
 }
 
 } // namespace
@@ -84,7 +68,7 @@ void DogAttack::putBackAfterCapture() {
     Hints* hints = scenes().find<Hints>();
     if (hints) setActive(hints->hintParticleEffct, false);
     if (Events_Scripts* events = scenes().find<Events_Scripts>()) setActive(events->discOuter, true);
-    switchMusicSource(scenes().find<RayCastingObjects>(), kDogAttackSound, false);
+    switchSource(scenes().find<RayCastingObjects>(), kDogAttackSound, false);
     attackDist = kAttackDistance;
     if (dog && dogPosition) dog->transform().setPosition(dogPosition->transform().position());
     setActive(tryScreenGui, false);
@@ -108,11 +92,11 @@ void DogAttack::chapter2Jail() {
     ClosingDoor4Chp2();
     ReplacingFindingObjectsChap2();
     auto* lookAt = scenes().find<RayCastingObjects>();
-    switchMusicSource(lookAt, kPunchAndLaughSound, false);
+    switchSource(lookAt, kPunchAndLaughSound, false);
     FadeManager::fadeOut = 1;
     if (!lookAt) return;
     lookAt->Gui_ON();
-    switchMusicSource(lookAt, kCaptureSound, false);
+    switchSource(lookAt, kCaptureSound, false);
     setComponentEnabled<engine::Camera>(element(lookAt->all_ObjDevics, kCaptureCamera), false);
     if (lookAt->maiCam) setComponentEnabled<engine::Camera>(&lookAt->maiCam->gameObject(), true);
 }
@@ -128,7 +112,7 @@ void DogAttack::swapGoldenKey(std::size_t used) {
 
 void DogAttack::chapter1Jail() {
     auto* lookAt = scenes().find<RayCastingObjects>();
-    playClick(lookAt);
+    playClick(scenes());
     RayCastingObjects::isShowingAD = 0;
     if (lookAt) lookAt->FadingIn();
     ReplacingFindingObjects();
@@ -194,7 +178,7 @@ void DogAttack::AllDoorClosing() {
     if (!lookAt) return;
     for (const auto& door : lookAt->all_Doors) {
         if (door) {
-            playOn(door.get(), "Close All");
+            playClip(door.get(), "Close All");
             door->setTag("Door1");
         }
         for (std::size_t index : kDoorsWithoutPrompt)
@@ -205,7 +189,7 @@ void DogAttack::AllDoorClosing() {
 void DogAttack::ClosingDoor4Chp2() {
     if (auto* lookAt = scenes().find<RayCastingObjects>())
         for (std::size_t index : kChapter2JailDoors)
-            playOn(element(lookAt->all_Doors, index), "Close All");
+            playClip(element(lookAt->all_Doors, index), "Close All");
     TagDoor10and11();
 }
 
@@ -216,7 +200,7 @@ void DogAttack::TagDoor10and11() {
 }
 
 void DogAttack::RestartComplete() {
-    playClick(scenes().find<RayCastingObjects>());
+    playClick(scenes());
     scenes().loadScene(GamePlay::my_Scene);
 }
 

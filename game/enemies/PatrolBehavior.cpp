@@ -7,16 +7,12 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/world/SceneManager.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {
-namespace {
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-} // namespace
+using namespace scene_elements;
 
 void PatrolBehavior::Start() {
     delayAtPatrolPointMin = 0.0f;

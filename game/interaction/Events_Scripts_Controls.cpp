@@ -33,10 +33,6 @@ void playTorchClip(GamePlay* gamePlay, float speed, float from) {
     torch->play(kTorchClip);
 }
 
-void switchCamera(const engine::GameObject* object, bool on) {
-    if (auto* camera = object ? object->getComponent<engine::Camera>() : nullptr) camera->setEnabled(on);
-}
-
 } // namespace
 
 void Events_Scripts::OnclickTorchTurn_ONOFF() {
@@ -58,13 +54,13 @@ void Events_Scripts::Onclick_Skip(int val) {
     if (auto* intro = scenes().find<Initial_Scene_Script>()) intro->StopIntroWalk();
     FadeManager::fadeOut = 1;
     for (const auto& camera : camSwicthes)
-        switchCamera(camera.get(), false);
+        scene_elements::switchCamera(camera.get(), false);
     scene_elements::setActive(skipBtn, false);
     auto* hub = scenes().find<RayCastingObjects>();
     if (hub) hub->Gui_ON();
     scene_elements::setActive(discOuter, true);
     scene_elements::setActive(discPopIn, true);
-    switchCamera(scene_elements::element(camSwicthes, kPlayCamera), true);
+    scene_elements::switchCamera(scene_elements::element(camSwicthes, kPlayCamera), true);
     if (hub) {
         if (auto* intro = scene_elements::element(hub->allMusicSources, kIntroSound))
             intro->setEnabled(false);

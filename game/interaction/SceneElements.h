@@ -74,13 +74,17 @@ inline void switchSource(const RayCastingObjects& hub, std::size_t index, bool o
     if (engine::AudioSource* source = element(hub.allMusicSources, index)) source->setEnabled(on);
 }
 
+inline void switchSource(const RayCastingObjects* hub, std::size_t index, bool on) {
+    if (hub) switchSource(*hub, index, on);
+}
+
 // Every click, door, key, hit and break sound goes once, at full volume, through the one-shot source.
 inline void playOnEffects(const RayCastingObjects& hub, const engine::AudioClipRef& clip) {
     if (engine::AudioSource* effects = element(hub.allMusicSources, kOneShotEffects))
         effects->playOneShot(clip, 1.0f);
 }
 
-inline void switchCamera(engine::GameObject* object, bool on) {
+inline void switchCamera(const engine::GameObject* object, bool on) {
     if (!object) return;
     if (auto* camera = object->getComponent<engine::Camera>()) camera->setEnabled(on);
 }

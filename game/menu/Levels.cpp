@@ -2,32 +2,26 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/world/Engine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/world/Engine.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/Events_Scripts.h"
 #include "interaction/FadeManager.h"
 #include "interaction/RayCastingObjects.h"
+#include "interaction/SceneElements.h"
 #include "menu/Menu_S.h"
 
 namespace game {
+
+using namespace scene_elements;
+
 namespace {
 
 // Music sources of the chapter scene, by index.
 constexpr std::size_t kIntroSound = 0;
 constexpr std::size_t kBackgroundMusic = 1;
 constexpr std::size_t kAfterRecoverySound = 5;
-
-// The set-up runs in scenes that may lack the other chapter classes (a chapter scene under construction, a
-// test scene): an element that is not there is left alone.
-template <class T> T* element(const std::vector<engine::Handle<T>>& table, std::size_t index) {
-    return index < table.size() ? table[index].get() : nullptr;
-}
-
-void setActive(engine::GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
 
 } // namespace
 
@@ -88,8 +82,7 @@ void Levels::OnclickL2_GuiOpen() {
 }
 
 void Levels::switchMusicSource(std::size_t index, bool on) {
-    if (auto* lookAt = scenes().find<RayCastingObjects>())
-        if (engine::AudioSource* source = element(lookAt->allMusicSources, index)) source->setEnabled(on);
+    switchSource(scenes().find<RayCastingObjects>(), index, on);
 }
 
 void Levels::Setting_GUi_Up() {
