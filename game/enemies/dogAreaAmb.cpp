@@ -3,6 +3,7 @@
 #include "enemies/DogAttack.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/scene/Tag.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/Captions.h"
 #include "interaction/RayCastingObjects.h"
@@ -26,8 +27,11 @@ const engine::ClassTable<dogAreaAmb> dogAreaTable("dogAreaAmb", [](auto& t) {
     t.classField("dischndlrchanger", &dogAreaAmb::dischndlrchanger);
 });
 
+// Asked of every collider in the yard every step: a tag made once compares as an integer.
+const engine::Tag kPlayerTag("Player");
+
 bool isPlayer(const engine::Collider& collider) {
-    return collider.gameObject().compareTag("Player");
+    return collider.gameObject().compareTag(kPlayerTag);
 }
 
 } // namespace
