@@ -161,6 +161,10 @@ std::filesystem::path Prefs::defaultDirectory() {
     return folder;
 }
 
+bool Prefs::contains(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
+
 std::int32_t Prefs::getInt(std::string_view key) const {
     auto found = entries_.find(key);
     if (found == entries_.end()) return 0;

@@ -15,12 +15,9 @@ void Captions::show(engine::SceneManager& scenes, std::string_view key) {
     if (Captions* captions = scenes.find<Captions>()) captions->Show(std::string(key));
 }
 
-// The store cannot tell an absent key from a stored 0, so absence is looked up among its entries.
+// Absent is on: a player who never opened the settings gets the captions.
 bool Captions::switchedOn(const engine::Prefs& prefs) {
-    const auto entries = prefs.entries();
-    const bool stored =
-        std::ranges::any_of(entries, [](const auto& entry) { return entry.first == keys::kCaptions; });
-    return !stored || prefs.getInt(keys::kCaptions) != 0;
+    return !prefs.contains(keys::kCaptions) || prefs.getInt(keys::kCaptions) != 0;
 }
 
 void Captions::setSwitchedOn(engine::Prefs& prefs, bool on) {

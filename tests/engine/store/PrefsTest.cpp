@@ -81,6 +81,13 @@ TEST_P(PrefsRules, AbsentKeysReadZeroOfTheirType) {
     EXPECT_FALSE(prefs.hasPendingWrites());
 }
 
+TEST_P(PrefsRules, AStoredZeroIsThereAndAnAbsentKeyIsNot) {
+    Prefs prefs = open();
+    prefs.setInt("Captions", 0);
+    EXPECT_TRUE(prefs.contains("Captions"));
+    EXPECT_FALSE(prefs.contains("captions"));
+}
+
 TEST_P(PrefsRules, KeysMatchExactlyIncludingCaseSpacesAndIndexDigits) {
     Prefs prefs = open();
     prefs.setInt("Is Demo", 1);

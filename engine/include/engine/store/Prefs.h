@@ -48,6 +48,8 @@ public:
     // Flushes what is still pending, so quitting normally loses nothing.
     ~Prefs();
 
+    // Whether the key holds a value of either type: a stored 0 and an absent key read the same otherwise.
+    bool contains(std::string_view key) const;
     // 0 / 0.0 when the key is absent or holds the other type.
     std::int32_t getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;
