@@ -10,4 +10,8 @@ const engine::ClassTable<Chapter3Handler> chapter3Table("Chapter3Handler", [](au
 });
 } // namespace
 
+void Chapter3Handler::Start() {}
+
+void Chapter3Handler::Update() {}
+
 } // namespace game

@@ -1,16 +1,118 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
+#include <vector>
+
 namespace game {
 
-// Chapter 3's script. For now what the barrel's walker reaches; the chapter itself comes with chapter 3.
+class DogAttack;
+class Events_Scripts;
+class RayCastingObjects;
+
+// Chapter 3's script: a chain of numbered stages. The player picks something up, uses it (the drop), the
+// screen fades, a cut-scene shows what it did to the dog or the monster, then the clear screen or play again.
+// The chain's operations live in Chapter3Handler.cpp; the cut-scenes and set pieces they set off (the fade's
+// dispatcher, the dog and the monster, pendulum, glass, barrel and fires) in files of their own.
 class Chapter3Handler : public engine::Behaviour {
 public:
-    // The barrel that rolls and spins.
+    // Element 2 is the monster; the length bounds the variant loops, so it reaches past the highest variant.
+    std::vector<engine::Handle<engine::GameObject>> enemy;
+    // Per variant ("EnemySelection" 1 to 3; element 0 a placeholder).
+    std::vector<engine::Handle<engine::GameObject>> monstrSlipCam;
+    std::vector<engine::Handle<engine::GameObject>> enemyPendHit;
+    std::vector<engine::Handle<engine::GameObject>> enmyGlass;
+    std::vector<engine::Handle<engine::GameObject>> monstAtBarel;
+    std::vector<engine::Handle<engine::GameObject>> monsCrying;
+    // Highlight markers: exactly the one at paritclConter is active.
+    std::vector<engine::Handle<engine::GameObject>> particles_Chap3;
+    std::vector<engine::Handle<engine::GameObject>> slipPartcls_In_All;
+    // Armed by the chain (tagged "key1") at set stages.
+    std::vector<engine::Handle<engine::GameObject>> pickups;
+    std::vector<engine::Handle<engine::GameObject>> brokenGlasses;
+    std::vector<engine::Handle<engine::GameObject>> handsToHide;
+    // One-shot effects 0..6, played on the hub's one-shot source (allMusicSources[6]).
+    std::vector<engine::AudioClipRef> audioClips;
+    engine::Handle<engine::AudioSource> monsAngryAudSrce;
+    engine::Handle<engine::AudioSource> monsFeetAwSond;
+    engine::Handle<engine::AudioSource> monsFeetHitSond;
+    engine::Handle<engine::AudioSource> monsFeetRollSond;
+    engine::Handle<engine::GameObject> eventComonCam;
+    engine::Handle<engine::GameObject> pendulumCam;
+    engine::Handle<engine::GameObject> glassTrigger;
+    // The barrel that rolls and spins, and its carrier (a PatrolBehaviorNew moves it down the ramp).
     engine::Handle<engine::GameObject> barrel;
+    engine::Handle<engine::GameObject> barrelParent;
+    engine::Handle<engine::GameObject> bGlassCam;
+    engine::Handle<engine::GameObject> dogMeet;
+    engine::Handle<engine::GameObject> dog;
+    engine::Handle<engine::GameObject> barrelSet;
+    engine::Handle<engine::GameObject> pendulum;
+    engine::Handle<engine::GameObject> penduTriger;
+    engine::Handle<engine::GameObject> barrelTriger;
+    engine::Handle<engine::GameObject> monsCryingCam;
+    // Rises every frame once the closing scene runs.
+    engine::Handle<engine::GameObject> finalDocs;
+    // Looked up when the scene starts.
+    engine::Handle<DogAttack> dogObj;
+    engine::Handle<RayCastingObjects> rayCastObj;
+    engine::Handle<Events_Scripts> eventSObj;
+
+    // The objective disc on screen.
+    static inline int discounterc3 = 0;
+    // The highlight marker on; from 15 to 19 also the next fire.
+    static inline int paritclConter = 0;
+    // The stage, 0 to 15.
+    static inline int nxtObjCnter = 0;
+    // 1 once the closing scene runs.
+    static inline int finalCounter = 0;
+    // The object picked up last.
+    static inline engine::Handle<engine::GameObject> hitPasGM;
+
+    void Start() override;
+    void Update() override;
+
+    // The chain (Chapter3Handler.cpp).
+    void PickUp_Objects();
+    void DROP_Objects();
+    void OPEN_Door_Individual();
+    void NEXT_Disc(int discVal);
+    void Hide_Hand();
+    void ObjectiveClear();
+    void ObjectiveClearL5();
+    void Resume();
+    void PhoneCalling();
+    void Back2Menu();
+
+    // The cut-scenes (Chapter3Handler_CutScenes.cpp).
+    void Fade_INOUT();
+    void Fade_OUT();
+
+    // The dog and the monster (Chapter3Handler_Creatures.cpp).
+    void DisableEnemy();
+    void EnableEnemy();
+    void DisableMonster();
+    void EnableMonster();
+
+    // The traps (Chapter3Handler_Traps.cpp).
+    void SetUpendulum();
+    void PenduFall();
+    void PenduHit();
+    void WoaSound();
+    void EstablishBrokenGlasses();
+    void BarrelParentTrue();
+    void OnclickBarrel_KICK();
+    void Disable_BarrelParent();
+    void Onclick_Fires();
+
+private:
+    void EnablingHintButton();
+    void EnabelAttack();
+    void BeingNormal();
 };
 
 } // namespace game
