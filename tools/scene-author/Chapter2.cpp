@@ -12,6 +12,9 @@ namespace scene_author {
 
 namespace {
 
+// Each closet's three switches open its cabinet.
+constexpr int kPressesPerCloset = 3;
+
 // A lit niche in the back corridor's north wall with its key.
 std::pair<Object*, Object*> keyBox(Object& parent, int index, double x) {
     const std::string n = std::to_string(index);
@@ -38,6 +41,16 @@ Object& jailLeaf(Object& parent, const std::string& name, bool active) {
               palette::steel);
     shape(leaf, "Rail", "box", {0, 0.6, 0}, {0.05, 0.06, 1.2}, palette::steel);
     return leaf;
+}
+
+// A fuse cabinet on a closet wall that runs along x, its door and lock facing into the closet (towards +z
+// or -z).
+Object& closetCabinet(Object& parent, const std::string& name, double x, double wallZ, double facing) {
+    Object& cabinet = parent.child(name);
+    box(cabinet, "Cabinet", {x, 1.3, wallZ + 0.2 * facing}, {0.5, 0.6, 0.2}, palette::steel);
+    Object& padlock = lock(cabinet, name + "Lock", {x, 1.3, wallZ + 0.33 * facing}, facing > 0 ? 180 : 0);
+    padlock.add("ManagementButtons")["counterBtnOthers"] = kPressesPerCloset;
+    return padlock;
 }
 
 // A zombie-like hunter: it walks in from the street at the start and then hunts the front half of the
@@ -100,6 +113,11 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     Object& tasks = root.child("GlowTasks");
     std::vector<Object*> t1 = glowSwitchRow(tasks, "T1", {-14.86, 1.3, -9.3}, {0, 0, 0.5}, -90, true);
     std::vector<Object*> t2 = glowSwitchRow(tasks, "T2", {-5.86, 1.3, 3.3}, {0, 0, 0.5}, -90, true);
+    // Their cabinets open in the order of the tasks, three presses each; the first cabinet's lock counts.
+    Object& firstLock = closetCabinet(tasks, "C1Fuse", -13.5, -10, 1);
+    Object& secondLock = closetCabinet(tasks, "C2Fuse", -4.75, 5, -1);
+    firstLock.component("ManagementButtons")["othersAnims"] = Json::array({firstLock.id(), secondLock.id()});
+    c.firstCabinetLock = &firstLock;
 
     // Closet C3: a row of hidden switches and an indicator board per try.
     Object& c3 = root.child("C3");
@@ -161,7 +179,7 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     devices.objects[14] =
         &character(root, prefabs, hunterPrefab(2), "ComingFigure2", {12, 0, 24}, 200, "Walking").inactive();
     Object& car = volume(root, "CarTrigger", {-20.5, 1, 20}, {2, 2, 2});
-    car.add("GameComplete");
+    car.add("GameComplete")["gameCompCube"] = car.id();
     c.gameComplete = &car;
 
     // The chosen hunter walks in at the start and hunts the front half of the ground floor.

@@ -36,6 +36,8 @@ struct Chapter2 {
     std::array<Object*, 3> hunterAttackCams{}; // each hunter's own
     std::vector<Object*> goldenKeys;           // GK0..GK3
     Object* gameComplete = nullptr;
+    // The lock of closet C1's fuse cabinet: it counts the presses for both cabinets.
+    Object* firstCabinetLock = nullptr;
 };
 
 // The yard padlock sits on the yard door, which both chapters share.

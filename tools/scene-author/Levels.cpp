@@ -137,6 +137,11 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
 
     controller.component("FadeManager")["fadeImage"] = hud.fadeImage->id();
 
+    // Chapter 2 ends at the car; the closets' cabinets count the presses of the glow switches' prompt.
+    c2.gameComplete->component("GameComplete")["finalPlayer"] = player.player->id();
+    hud.glowHand->component("Button")["onClick"].push_back(
+        hud::call(c2.firstCabinetLock->id(), "ManagementButtons.Others2CheckCompletion"));
+
     Json& h = controller.component("Hints");
     std::vector<Object*> hints = c1.hintObjects;
     hints.insert(hints.end(), c2.hintObjects.begin(), c2.hintObjects.end());
