@@ -38,7 +38,8 @@ public:
     void Finished();
 
 private:
-    static bool armed() { return finalDist != kDisarmed; }
+    // Only the last door step arms the point, with a positive distance.
+    static bool armed() { return finalDist > 0; }
 
     void showPanel(int index);
     void hideAllPanels();
