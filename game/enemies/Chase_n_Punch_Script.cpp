@@ -68,7 +68,8 @@ void Chase_n_Punch_Script::Update() {
     engine::GameObject* camera = chaseCamera();
     if (!camera) return;
     engine::Transform& view = camera->transform();
-    if (engine::GameObject* look = element(enemylookPont, std::size_t(s))) view.lookAt(look->transform().position());
+    if (engine::GameObject* look = element(enemylookPont, std::size_t(s)))
+        view.lookAt(look->transform().position());
     if (engine::GameObject* follow = element(enemylerpoint, std::size_t(s)))
         view.setPosition(glm::mix(view.position(), follow->transform().position(), kCameraGlideRate * dt));
 }

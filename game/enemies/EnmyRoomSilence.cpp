@@ -177,7 +177,8 @@ void EnmyRoomSilence::turnTowardHead(engine::GameObject& enemy) {
     const int s = selection();
     if (engine::GameObject* head = element(enmySnoringHeadPoint, std::size_t(s)); head && camSlerpToEnmy)
         turnToward(camSlerpToEnmy->transform(), head->transform().position(), factor);
-    if (EnmyLookRotationpoint) turnToward(enemy.transform(), EnmyLookRotationpoint->transform().position(), factor);
+    if (EnmyLookRotationpoint)
+        turnToward(enemy.transform(), EnmyLookRotationpoint->transform().position(), factor);
     keepYawOnly(enemy.transform());
 }
 

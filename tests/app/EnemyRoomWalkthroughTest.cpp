@@ -4,7 +4,6 @@
 #include "support/ConsoleRun.h"
 
 #include <gmock/gmock.h>
-
 #include <sstream>
 
 namespace {

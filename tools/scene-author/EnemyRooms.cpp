@@ -34,6 +34,15 @@ void snoring(Object& sleeper) {
     source["playOnAwake"] = true;
 }
 
+// The sleeper's armchair, its seat at the height the sitting pose rests on, facing along its +z.
+void armchair(Object& parent, Vec3 at, double yaw) {
+    Object& chair = parent.child("Armchair").at(at).rotated({0, yaw, 0});
+    box(chair, "Seat", {0, 0.25, 0.05}, {0.8, 0.5, 0.75}, palette::cloth);
+    box(chair, "Back", {0, 0.65, -0.4}, {0.9, 1.3, 0.18}, palette::cloth);
+    box(chair, "Arm L", {-0.47, 0.6, 0.02}, {0.14, 0.22, 0.8}, palette::cloth);
+    box(chair, "Arm R", {0.47, 0.6, 0.02}, {0.14, 0.22, 0.8}, palette::cloth);
+}
+
 } // namespace
 
 Object& buildDoorOneChase(Object& chapterRoot, Devices& devices, CharacterPrefabs& prefabs) {
@@ -46,8 +55,8 @@ Object& buildDoorOneChase(Object& chapterRoot, Devices& devices, CharacterPrefab
     const Vec3 follow[3] = {{-1.5, 1.6, -8}, {0, 1.6, -7.5}, {1.5, 1.6, -8}};
     const Vec3 look[3] = {{-3, 1.6, -6}, {0, 1.6, -3}, {3, 1.6, -6.5}};
     Json& chase = hall.add("Chase_n_Punch_Script");
-    chase["enemyRunners"] = ids(std::vector<const Object*>{&dummy, devices.objects[13], devices.objects[16],
-                                                           devices.objects[17]});
+    chase["enemyRunners"] = ids(
+        std::vector<const Object*>{&dummy, devices.objects[13], devices.objects[16], devices.objects[17]});
     chase["enemylerpoint"] = ids(pointsByVariant(hall, "ChaseFollowPoint", follow));
     chase["enemylookPont"] = ids(pointsByVariant(hall, "ChaseLookPoint", look));
     return hall;
@@ -57,6 +66,7 @@ Object& buildSleepingEnemyRoom(Object& chapterRoot, CharacterPrefabs& prefabs, c
                                const Object& goldenKey) {
     Object& room = volume(chapterRoot, "MasterBedroomTrigger", {9.5, 5, -4.5}, {11, 3, 11});
     Object& sleepers = chapterRoot.child("Sleepers");
+    armchair(sleepers, {13, 3.5, -8.5}, -45);
     std::vector<Object*> sleeping = {&sleepers.child("SleeperDummy").inactive()};
     for (int v = 1; v <= 3; ++v) {
         // Seated in the armchair in the south-east corner, facing the room.

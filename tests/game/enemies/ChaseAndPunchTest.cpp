@@ -45,7 +45,8 @@ TEST_F(ChaseAndPunchTest, TheRunnerOfEachVariantRunsThenPunchesOrNotAndLaughs) {
         EXPECT_EQ(at(runner), stopped) << variant;
         for (int other = 1; other <= 3; ++other)
             if (other != variant) {
-                EXPECT_FALSE(playing("/Runner" + std::to_string(other), "Laughing")) << variant << " " << other;
+                EXPECT_FALSE(playing("/Runner" + std::to_string(other), "Laughing"))
+                    << variant << " " << other;
             }
     }
 }

@@ -13,8 +13,8 @@ namespace game_testing {
 
 namespace {
 
-constexpr const char* kClips[] = {"SittingSleep", "Crouch Turn To Stand", "Zombie Running", "Zombie Punching",
-                                  "Laughing", "Idle"};
+constexpr const char* kClips[] = {
+    "SittingSleep", "Crouch Turn To Stand", "Zombie Running", "Zombie Punching", "Laughing", "Idle"};
 
 } // namespace
 
@@ -74,7 +74,8 @@ void EnemyRoomFixture::addRoom() {
     for (int v = 0; v <= 3; ++v) {
         silence.enmySnorings.emplace_back(figure("Sleeper" + std::to_string(v), kChairAt, 180.0f));
         silence.enmySnorings.back()->setActive(false);
-        silence.enmySnoringHeadPoint.emplace_back(point("Head" + std::to_string(v), kChairAt + glm::vec3(0, 1.3f, 0)));
+        silence.enmySnoringHeadPoint.emplace_back(
+            point("Head" + std::to_string(v), kChairAt + glm::vec3(0, 1.3f, 0)));
     }
     silence.camSlerpToEnmy = camera("WakeCam", &object("/Player"));
     silence.EnmyLookRotationpoint = point("LookPoint", {-3.0f, 0.0f, 33.0f});
@@ -90,7 +91,8 @@ void EnemyRoomFixture::addChase() {
     engine::GameObject& chaseObject = scene().createObject("Chase");
     auto& script = chaseObject.addComponent<game::Chase_n_Punch_Script>();
     for (int v = 0; v <= 3; ++v) {
-        script.enemyRunners.emplace_back(figure("Runner" + std::to_string(v), {-2.0f + 2 * v, 0.0f, 50.0f}, 180.0f));
+        script.enemyRunners.emplace_back(
+            figure("Runner" + std::to_string(v), {-2.0f + 2 * v, 0.0f, 50.0f}, 180.0f));
         script.enemylerpoint.emplace_back(point("Follow" + std::to_string(v), {-2.0f + 2 * v, 1.6f, 44.0f}));
         script.enemylookPont.emplace_back(point("Look" + std::to_string(v), {-2.0f + 2 * v, 1.6f, 48.0f}));
     }
