@@ -15,6 +15,7 @@
 #include "interaction/RayCastingObjects.h"
 #include "interaction/SceneElements.h"
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
