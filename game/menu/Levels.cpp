@@ -1,5 +1,6 @@
 #include "menu/Levels.h"
 
+#include "enemies/EnmyRoomSilence.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -29,6 +30,9 @@ void Levels::Start() {
     mainCamL2 = scenes().findWithTag("MainCamera");
     skipBtnL2 = scenes().findWithTag("skipBtn");
     player = scenes().findWithTag("Player");
+    // A chapter left from inside the sleeping-enemy room would otherwise let the next chapter's first hit
+    // wake a sleeper who is not there.
+    EnmyRoomSilence::enmyAwknConter = 0;
     for (std::size_t i = 0; i < lvls.size(); ++i)
         if (lvls[i]) lvls[i]->setActive(Menu_S::level_Selectr == int(i) + 1);
     bakeChapterNavigation();

@@ -1,4 +1,5 @@
 #include "Chapters.h"
+#include "EnemyRooms.h"
 #include "Geometry.h"
 #include "Props.h"
 #include "Switches.h"
@@ -35,19 +36,6 @@ void intro(Object& root, Devices& devices, CharacterPrefabs& prefabs, Chapter1& 
     box(root, "SideFence1", {17, 1.1, -9}, {4, 2.2, 0.1}, palette::fence);
 }
 
-// The door-1 cut-scene: three runners in the hall, the one for the chosen enemy chases the camera.
-Object& runners(Object& root, Devices& devices, CharacterPrefabs& prefabs) {
-    Object& hall = root.child("HallCutScene");
-    Object& dummy = hall.child("RunnerDummy").inactive();
-    devices.objects[13] = &character(hall, prefabs, hunterPrefab(1), "Runner1", {-3.5, 0, -4}, 180, "Idle");
-    devices.objects[16] =
-        &character(hall, prefabs, hunterPrefab(2), "Runner2", {0, 0, 2}, 180, "Idle").inactive();
-    devices.objects[17] = &character(hall, prefabs, hunterPrefab(3), "Runner3", {3.5, 0, -5}, 180, "Idle");
-    hall.add("Chase_n_Punch_Script")["enemyRunners"] = Json::array(
-        {dummy.id(), devices.objects[13]->id(), devices.objects[16]->id(), devices.objects[17]->id()});
-    return hall;
-}
-
 } // namespace
 
 Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices, CharacterPrefabs& prefabs) {
@@ -55,7 +43,7 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     Object& root = scene.root("Ch1Root").inactive();
     c.root = &root;
     intro(root, devices, prefabs, c);
-    runners(root, devices, prefabs);
+    buildDoorOneChase(root, devices, prefabs);
 
     Object& keys = root.child("Keys");
     box(keys, "KeyBrick", {13, 0.12, -21}, {0.4, 0.24, 0.4}, palette::stone);

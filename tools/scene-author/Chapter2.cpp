@@ -1,5 +1,6 @@
 #include "Chapters.h"
 #include "Doors.h"
+#include "EnemyRooms.h"
 #include "Geometry.h"
 #include "Hunters.h"
 #include "Props.h"
@@ -158,21 +159,7 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     hittable(upstairs, "Stool", {8, 3.75, -2}, {0.4, 0.5, 0.4}, palette::wood);
     hittable(upstairs, "Bucket", {11, 3.7, -5}, {0.35, 0.4, 0.35}, palette::steel);
 
-    // The sleeping-enemy room: its trigger covers the whole master bedroom.
-    Object& room = volume(root, "MasterBedroomTrigger", {9.5, 5, -4.5}, {11, 3, 11});
-    Object& sleepers = root.child("Sleepers");
-    Object& sleeperDummy = sleepers.child("SleeperDummy").inactive();
-    std::vector<Object*> sleeping = {&sleeperDummy};
-    for (int v = 1; v <= 3; ++v)
-        sleeping.push_back(&character(sleepers, prefabs, hunterPrefab(v), "Sleeper" + std::to_string(v),
-                                      {13, 3.5, -8.5}, -45, "SittingSleep")
-                                .inactive());
-    Json& silence = room.add("EnmyRoomSilence");
-    Json ids = Json::array();
-    for (Object* s : sleeping)
-        ids.push_back(s->id());
-    silence["enmySnorings"] = ids;
-    silence["jail2Door"] = leaf0.id();
+    c.enemyRoom = &buildSleepingEnemyRoom(root, prefabs, leaf0, *golden[0]);
 
     // The baby in the annex and the figure that comes for variant 2.
     figure(root, "Baby", {-13, 0.8, 22}, 0, {0.9, 0.85, 0.8, 1}).scaled({0.4, 0.25, 0.4});

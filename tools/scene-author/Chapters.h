@@ -38,6 +38,7 @@ struct Chapter2 {
     Object* gameComplete = nullptr;
     // The lock of closet C1's fuse cabinet: it counts the presses for both cabinets.
     Object* firstCabinetLock = nullptr;
+    Object* enemyRoom = nullptr; // the master bedroom's trigger, with EnmyRoomSilence
 };
 
 // The yard padlock sits on the yard door, which both chapters share.

@@ -176,7 +176,6 @@ void upperFloor(Object& house) {
     box(u, "Dresser", {6, 3.95, -9.4}, {1.4, 0.9, 0.5}, palette::wood);
     box(u, "Bed", {9, 3.8, -6}, {2, 0.6, 2.2}, palette::cloth);
     box(u, "Wardrobe", {14.6, 4.6, -2}, {0.7, 2.2, 1.4}, palette::wood);
-    box(u, "Armchair", {13, 3.9, -8.5}, {1, 0.8, 1}, palette::cloth);
     lamp(u, "Corridor Lamp", {0, 6.4, 3}, 0.35, 9);
     lamp(u, "Master Lamp", {9.5, 6.4, -4.5}, 0.3, 8);
     lamp(u, "Kids Lamp", {-9.5, 6.4, -4.5}, 0.3, 8);

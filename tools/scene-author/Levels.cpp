@@ -2,6 +2,7 @@
 
 #include "Chapters.h"
 #include "Devices.h"
+#include "EnemyRooms.h"
 #include "Geometry.h"
 #include "House.h"
 #include "Hud.h"
@@ -32,6 +33,7 @@ struct Player {
     Object* dummyKey = nullptr;
     Object* hands = nullptr;
     Object* torchHolder = nullptr;
+    Object* wakeCamera = nullptr;
 };
 
 Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
@@ -60,7 +62,8 @@ Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
     shape(*p.hands, "Left", "capsule", {-0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
     shape(*p.hands, "Right", "capsule", {0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
     devices.objects[9] = &cinematicCamera(player, "PunchCam", {0, 0.4, 0.6}, {-30, 180, 0});
-    player.child("WakeCam").at({0, 1.6, -0.3}).add("Camera")["enabled"] = false;
+    p.wakeCamera = &player.child("WakeCam").at({0, 1.6, -0.3});
+    p.wakeCamera->add("Camera")["enabled"] = false;
     Object& body = player.child("PlayerBody");
     shape(body, "Torso", "capsule", {0, 0.8, -0.1}, {0.4, 0.5, 0.25}, palette::cloth);
     devices.objects[12] = &body;
@@ -206,6 +209,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Chapter1 c1 = buildChapter1(scene, house, devices, prefabs);
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
+    wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera);
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");
