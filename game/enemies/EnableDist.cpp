@@ -2,6 +2,7 @@
 
 #include "chapters/Chapter3Handler.h"
 #include "enemies/DogAttack.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Tag.h"
@@ -31,6 +32,18 @@ bool playScreenShown(engine::SceneManager& scenes) {
     return screen && screen->activeSelf();
 }
 
+// The drop goes through the chain's table, the way its drop button reaches it, so this volume needs no
+// more of chapter 3's script than the operation's name.
+void runDrop(Chapter3Handler& handler) {
+    const engine::ClassInfo* chain = engine::ClassRegistry::instance().find(typeid(Chapter3Handler));
+    const engine::MethodInfo* drop = chain ? chain->findMethod("DROP_Objects") : nullptr;
+    if (!drop) {
+        engine::Log::warning(handler.gameObject().path() + ": Chapter3Handler.DROP_Objects is not callable");
+        return;
+    }
+    drop->call(handler);
+}
+
 } // namespace
 
 void EnableDist::Start() {
@@ -57,7 +70,7 @@ void EnableDist::onPendulum() {
     pendulumDropped_ = true;
     engine::GameObject* monster = scene_elements::element(handler->enemy, kMonster);
     if (monster && enemyDragPlace) monster->transform().setPosition(enemyDragPlace->position());
-    handler->DROP_Objects();
+    runDrop(*handler);
 }
 
 } // namespace game
