@@ -8,6 +8,7 @@
 #include "HudWidgets.h"
 #include "Hunters.h"
 #include "Props.h"
+#include "Triggers.h"
 
 namespace scene_author {
 
@@ -201,6 +202,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Chapter1 c1 = buildChapter1(scene, house, devices, prefabs);
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
+    buildTriggers({c1.root, c2.root, hud.playScreen, player.camera});
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");
