@@ -25,11 +25,12 @@ const engine::ClassTable<EnableDist> enableDistTable("EnableDist", [](auto& t) {
 const engine::Tag kPlayerTag("Player");
 const engine::Tag kPendulumTag("PenduON");
 
-// The play screen is hidden while a fade or a cut-scene runs: the pendulum's drop waits for play.
+// The play screen is hidden while a fade or a cut-scene runs: the pendulum's drop waits for play. A scene
+// without a play screen has nothing that hides play.
 bool playScreenShown(engine::SceneManager& scenes) {
     const GamePlay* play = scenes.find<GamePlay>();
     const engine::GameObject* screen = play ? play->PlayScreen.get() : nullptr;
-    return screen && screen->activeSelf();
+    return !screen || screen->activeSelf();
 }
 
 // The drop goes through the chain's table, the way its drop button reaches it, so this volume needs no

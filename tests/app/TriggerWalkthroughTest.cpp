@@ -30,10 +30,11 @@ TEST(TriggerWalkthrough, TheRagDollVanishesWhileTheCameraShakesAndASegmentSwitch
     EXPECT_EQ(run.answerTo(kPrompt, 2), R"({"ok":true,"paths":["/GameCanvas/PlayScreen/suspenseHand1"]})");
     EXPECT_EQ(run.answerTo(kMarked), R"({"ok":true,"paths":["/Ch1Root/Triggers/S1/RagDoll"]})");
 
-    // The tap: the prompt goes, the doll is no longer marked nor drawn, the burst is there, the camera shakes.
+    // The tap: the prompt goes, the doll is neither marked nor drawn, the burst is out, the camera shakes.
     EXPECT_EQ(run.answerTo(kPrompt, 3), kNone);
     EXPECT_EQ(run.answerTo(kMarked, 2), kNone);
-    EXPECT_EQ(run.answerTo("get /Ch1Root/Triggers/S1/RagDoll MeshRenderer.enabled"), R"({"ok":true,"value":false})");
+    EXPECT_EQ(run.answerTo("get /Ch1Root/Triggers/S1/RagDoll MeshRenderer.enabled"),
+              R"({"ok":true,"value":false})");
     EXPECT_EQ(run.answerTo("find class ParticleBurst"), R"({"ok":true,"paths":["/SuspenseBurst"]})");
     EXPECT_EQ(run.answerTo(kShake), R"({"ok":true,"value":true})");
     EXPECT_NE(run.answerTo(kCameraPose), R"({"ok":true,"value":[0.0,1.600000023841858,0.0]})")
@@ -48,7 +49,8 @@ TEST(TriggerWalkthrough, TheRagDollVanishesWhileTheCameraShakesAndASegmentSwitch
     EXPECT_EQ(run.answerTo("find name FrontGardenIntroProps"),
               R"({"ok":true,"paths":["/Ch1Root/Triggers/FrontGardenIntroProps"]})");
     EXPECT_EQ(run.answerTo("find name FrontGardenIntroProps", 2), kNone);
-    EXPECT_EQ(run.answerTo("find name CellarClutter"), R"({"ok":true,"paths":["/Ch1Root/Triggers/CellarClutter"]})");
+    EXPECT_EQ(run.answerTo("find name CellarClutter"),
+              R"({"ok":true,"paths":["/Ch1Root/Triggers/CellarClutter"]})");
 }
 
 } // namespace
