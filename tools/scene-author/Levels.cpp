@@ -9,6 +9,7 @@
 #include "HudWidgets.h"
 #include "Hunters.h"
 #include "Props.h"
+#include "Triggers.h"
 
 namespace scene_author {
 
@@ -210,6 +211,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
     wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera);
+    buildTriggers({c1.root, c2.root, hud.playScreen, player.camera});
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");

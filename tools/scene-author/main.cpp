@@ -1,8 +1,9 @@
 // Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
 // the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json; OUTPUT: scenes)
+//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, SuspenseBurst.json; OUTPUT: scenes)
 #include "Levels.h"
 #include "Props.h"
+#include "Triggers.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
                     write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
                           scene_author::crateDebrisPrefab()) &&
                     write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
-                          scene_author::potDebrisPrefab());
+                          scene_author::potDebrisPrefab()) &&
+                    write(folder / "prefabs" / (std::string(scene_author::kSuspenseBurst) + ".json"),
+                          scene_author::suspenseBurstPrefab());
     if (!ok) return 1;
     std::cout << "Levels.json: " << levels.objectCount << " objects\n";
     return 0;
