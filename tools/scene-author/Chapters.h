@@ -36,6 +36,7 @@ struct Chapter2 {
     std::array<Object*, 3> hunterAttackCams{}; // each hunter's own
     std::vector<Object*> goldenKeys;           // GK0..GK3
     Object* gameComplete = nullptr;
+    Object* baby = nullptr; // in its cot in the garden annex
 };
 
 // The yard padlock sits on the yard door, which both chapters share.
