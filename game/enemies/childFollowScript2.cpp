@@ -19,6 +19,8 @@ static const engine::ClassTable<childFollowScript2> childFollowTable("childFollo
     t.field("navMeshAgent", &childFollowScript2::navMeshAgent);
     t.field("anim", &childFollowScript2::anim);
     t.field("run", &childFollowScript2::run);
+    // The baby cut-scene switches the following on.
+    t.property("enabled", &engine::Component::enabled, &engine::Component::setEnabled);
 });
 
 void childFollowScript2::Start() {
