@@ -58,13 +58,15 @@ void NPCPlayer_Follower::turnToPlayer(glm::vec3 player) {
     transform().setEulerAngles({0.0f, transform().eulerAngles().y, 0.0f});
 }
 
+// The companion walks on its own floor: a player upstairs or down in the cellar draws it across the room,
+// never up into the air or down through the floor.
 void NPCPlayer_Follower::walkToward(glm::vec3 player) {
     followSpeed = kWalkStep;
     playOnModel("Walking");
     const glm::vec3 from = transform().position();
-    const glm::vec3 toPlayer = player - from;
+    const glm::vec3 toPlayer{player.x - from.x, 0.0f, player.z - from.z};
     const float distance = glm::length(toPlayer);
-    transform().setPosition(distance <= followSpeed ? player : from + toPlayer / distance * followSpeed);
+    transform().setPosition(distance <= followSpeed ? from + toPlayer : from + toPlayer / distance * followSpeed);
 }
 
 void NPCPlayer_Follower::stand() {

@@ -10,8 +10,8 @@ class GameObject;
 
 namespace game {
 
-// A companion who keeps turning to the player and walks closer while there is room in front of it. Its
-// step is a fixed length per frame, so it walks faster at a higher frame rate.
+// A companion who keeps turning to the player and walks closer, on its own floor, while there is room in
+// front of it. Its step is a fixed length per frame, so it walks faster at a higher frame rate.
 class NPCPlayer_Follower : public engine::Behaviour {
 public:
     static constexpr float kWalkStep = 0.05f;

@@ -141,6 +141,15 @@ TEST_F(CompanionTest, WalksTowardThePlayerByAFixedStepPerFrameWhileThereIsRoomAh
     EXPECT_NEAR(follower.transform().position().z - before, 20 * game::NPCPlayer_Follower::kWalkStep, 1e-4f);
 }
 
+TEST_F(CompanionTest, APlayerOnAnotherFloorDrawsItAcrossItsOwnFloor) {
+    auto& follower = companion();
+    wallAt(25.0f);
+    player().setPosition({0.0f, 4.0f, 20.0f});
+    step(10);
+    EXPECT_NEAR(follower.transform().position().z, 10 * game::NPCPlayer_Follower::kWalkStep, 1e-4f);
+    EXPECT_FLOAT_EQ(follower.transform().position().y, 0.0f);
+}
+
 TEST_F(CompanionTest, AWallCloseAheadStopsItThoughThePlayerIsFar) {
     auto& follower = companion();
     wallAt(1.9f);
