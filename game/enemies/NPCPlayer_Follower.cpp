@@ -37,8 +37,7 @@ void NPCPlayer_Follower::Update() {
     const glm::vec3 target = player->transform().position();
     turnToPlayer(target);
     const engine::Physics physics(world());
-    if (!physics.raycast(transform().position(), transform().forward(), engine::Physics::kInfinity,
-                         layser))
+    if (!physics.raycast(transform().position(), transform().forward(), engine::Physics::kInfinity, layser))
         return;
     targetDitance = layser.distance;
     if (targetDitance >= alloowedDist)
@@ -66,7 +65,8 @@ void NPCPlayer_Follower::walkToward(glm::vec3 player) {
     const glm::vec3 from = transform().position();
     const glm::vec3 toPlayer{player.x - from.x, 0.0f, player.z - from.z};
     const float distance = glm::length(toPlayer);
-    transform().setPosition(distance <= followSpeed ? from + toPlayer : from + toPlayer / distance * followSpeed);
+    transform().setPosition(distance <= followSpeed ? from + toPlayer
+                                                    : from + toPlayer / distance * followSpeed);
 }
 
 void NPCPlayer_Follower::stand() {

@@ -77,16 +77,16 @@ void buildHead(Rig& rig, int spine, const ChildBuild& b) {
     const int jaw = rig.joint(head, "Jaw", {0.0f, h * 0.24f, h * 0.3f});
     rig.part(jaw, "Mouth", Shape::Box, {0.0f, 0.0f, h * 0.13f}, {h * 0.22f, h * 0.06f, h * 0.04f}, kMouth);
     if (b.onesie) {
-        rig.part(head, "Bonnet", Shape::Sphere, {0.0f, h * 0.62f, -h * 0.06f}, {h * 0.98f, h * 0.86f, h * 0.9f},
-                 b.shirt);
+        rig.part(head, "Bonnet", Shape::Sphere, {0.0f, h * 0.62f, -h * 0.06f},
+                 {h * 0.98f, h * 0.86f, h * 0.9f}, b.shirt);
         rig.part(jaw, "Dummy", Shape::Sphere, {0.0f, 0.0f, h * 0.17f}, {h * 0.22f, h * 0.16f, h * 0.06f},
                  kDummy);
         return;
     }
     rig.part(head, "Hair", Shape::Sphere, {0.0f, h * 0.68f, -h * 0.05f}, {h * 0.95f, h * 0.7f, h * 0.94f},
              b.hair);
-    rig.part(head, "Fringe", Shape::Box, {0.0f, h * 0.82f, h * 0.34f}, {h * 0.7f, h * 0.14f, h * 0.12f}, b.hair,
-             {-20.0f, 0.0f, 0.0f});
+    rig.part(head, "Fringe", Shape::Box, {0.0f, h * 0.82f, h * 0.34f}, {h * 0.7f, h * 0.14f, h * 0.12f},
+             b.hair, {-20.0f, 0.0f, 0.0f});
 }
 
 void buildTorso(Rig& rig, int spine, const ChildBuild& b) {
@@ -98,7 +98,8 @@ void buildTorso(Rig& rig, int spine, const ChildBuild& b) {
     if (b.onesie) return;
     // Two stripes across the jumper.
     for (int stripe = 0; stripe < 2; ++stripe)
-        rig.part(spine, "Stripe" + std::to_string(stripe), Shape::Box, {0.0f, t * (0.55f + 0.2f * float(stripe)), 0.0f},
+        rig.part(spine, "Stripe" + std::to_string(stripe), Shape::Box,
+                 {0.0f, t * (0.55f + 0.2f * float(stripe)), 0.0f},
                  {b.shoulderWidth + 0.006f, t * 0.07f, b.chestDepth + 0.006f}, shade(b.shirt, 0.45f));
 }
 
@@ -215,10 +216,13 @@ Rig makeChild(const ChildBuild& b) {
     const float wobble = b.onesie ? 8.0f : 2.0f;
     const float stepLength = b.onesie ? 0.45f : 0.7f;
     rig.addClip(Clip::cycle(rig, "Idle", 2.6f, 20, [&rig](float u) { return idle(rig, u); }));
-    rig.addClip(Clip::cycle(rig, "Walking", stepLength, 12, [&rig, wobble](float u) { return walking(rig, u, wobble); }));
-    rig.addClip(Clip::cycle(rig, "walk", stepLength, 12, [&rig, wobble](float u) { return walking(rig, u, wobble); }));
+    rig.addClip(Clip::cycle(rig, "Walking", stepLength, 12,
+                            [&rig, wobble](float u) { return walking(rig, u, wobble); }));
+    rig.addClip(Clip::cycle(rig, "walk", stepLength, 12,
+                            [&rig, wobble](float u) { return walking(rig, u, wobble); }));
     if (b.onesie)
-        rig.addClip(Clip::cycle(rig, "CommobAnim", 1.2f, 16, [&rig, &b](float u) { return crying(rig, b, u); }));
+        rig.addClip(
+            Clip::cycle(rig, "CommobAnim", 1.2f, 16, [&rig, &b](float u) { return crying(rig, b, u); }));
     else
         rig.addClip(Clip::cycle(rig, "CommobAnim", 1.4f, 16, [&rig](float u) { return waving(rig, u); }));
     rig.setDefaultClip(b.onesie ? "CommobAnim" : "Idle");

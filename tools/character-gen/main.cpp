@@ -62,7 +62,8 @@ int check(const std::filesystem::path& folder, const std::vector<PrefabText>& pr
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Writes the dog, the three hunters and the two children as prefabs built from primitive meshes and clips.");
+    CLI::App app("Writes the dog, the three hunters and the two children as prefabs built from primitive "
+                 "meshes and clips.");
     std::string folder;
     bool checkOnly = false;
     app.add_option("folder", folder, "The prefab folder (scenes/prefabs)")->required();

@@ -53,7 +53,8 @@ BabyRoom buildBabyRoom(Object& chapterRoot, CharacterPrefabs& prefabs) {
     return {&baby};
 }
 
-Object& companionBoy(Object& parent, const std::string& name, Vec3 at, double yaw, CharacterPrefabs& prefabs) {
+Object& companionBoy(Object& parent, const std::string& name, Vec3 at, double yaw,
+                     CharacterPrefabs& prefabs) {
     Object& boy = character(parent, prefabs, "Boy", name, at, yaw, "Idle");
     boy.add("NPCPlayer_Follower")["theNPC"] = boy.id();
     return boy;

@@ -185,19 +185,18 @@ TEST_F(CharacterPrefabsTest, StandOnTheFloorAtTheirSizeFacingForward) {
         std::string name;
         float minHeight, maxHeight;
     };
-    for (const Size& size :
-         std::vector<Size>{{"Hunter1", 1.9f, 2.1f},
-                           {"Hunter2", 1.9f, 2.1f},
-                           {"Hunter3", 1.9f, 2.1f},
-                           {"Baby", 0.75f, 0.95f},
-                           {"Boy", 1.2f, 1.45f}}) {
-        GameObject* hunter = place(size.name);
-        ASSERT_TRUE(hunter);
-        const Bounds bounds = meshBounds(*hunter);
+    for (const Size& size : std::vector<Size>{{"Hunter1", 1.9f, 2.1f},
+                                              {"Hunter2", 1.9f, 2.1f},
+                                              {"Hunter3", 1.9f, 2.1f},
+                                              {"Baby", 0.75f, 0.95f},
+                                              {"Boy", 1.2f, 1.45f}}) {
+        GameObject* character = place(size.name);
+        ASSERT_TRUE(character);
+        const Bounds bounds = meshBounds(*character);
         EXPECT_NEAR(bounds.min.y, 0.0f, 0.03f) << size.name << "'s feet";
         EXPECT_GE(bounds.max.y, size.minHeight) << size.name;
         EXPECT_LE(bounds.max.y, size.maxHeight) << size.name;
-        const Transform* head = hunter->transform().find("Hips")->find("Spine")->find("Neck")->find("Head");
+        const Transform* head = character->transform().find("Hips")->find("Spine")->find("Neck")->find("Head");
         EXPECT_GT(head->find("Nose")->position().z, head->find("Skull")->position().z)
             << size.name << " faces +Z";
     }

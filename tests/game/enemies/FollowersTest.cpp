@@ -39,7 +39,8 @@ TEST_F(FollowersTest, AWanderingHunterKeepsItsPathUntilItArrivesOrLosesIt) {
     step(2);
     ASSERT_TRUE(agent.hasPath());
     const glm::vec3 goal = agent.destination();
-    EXPECT_LE(glm::distance(goal, object("/Dog").transform().position()), 2.0f * game::randommove::kWanderRadius);
+    EXPECT_LE(glm::distance(goal, object("/Dog").transform().position()),
+              2.0f * game::randommove::kWanderRadius);
     for (int frame = 0; frame < 120 && agent.hasPath(); ++frame) {
         step();
         if (agent.hasPath()) {
@@ -93,13 +94,14 @@ TEST_P(BabyFollowTest, FollowsByTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walking_AndRunning, BabyFollowTest,
-    ::testing::Values(FollowCase{"WalkingStopsClose", false, 2.9f, true, false, 0.5f, "Idle", false},
-                      FollowCase{"WalkingFollowsAtThree", false, 3.0f, false, true, 2.0f, "Walking", true},
-                      FollowCase{"WalkingFollowsFarAway", false, 25.0f, false, true, 2.0f, "Walking", true},
-                      FollowCase{"RunningIgnoresAPlayerTenAway", true, 10.0f, false, false, 0.5f, nullptr, false},
-                      FollowCase{"RunningHurriesBelowTen", true, 9.9f, false, true, 3.0f, "Walking", true},
-                      FollowCase{"RunningCloseKeepsHeadingOn", true, 2.0f, true, true, 0.5f, "Idle", true},
-                      FollowCase{"RunningCloseWithItsAgentOff", true, 2.0f, false, false, 0.5f, "Idle", false}),
+    ::testing::Values(
+        FollowCase{"WalkingStopsClose", false, 2.9f, true, false, 0.5f, "Idle", false},
+        FollowCase{"WalkingFollowsAtThree", false, 3.0f, false, true, 2.0f, "Walking", true},
+        FollowCase{"WalkingFollowsFarAway", false, 25.0f, false, true, 2.0f, "Walking", true},
+        FollowCase{"RunningIgnoresAPlayerTenAway", true, 10.0f, false, false, 0.5f, nullptr, false},
+        FollowCase{"RunningHurriesBelowTen", true, 9.9f, false, true, 3.0f, "Walking", true},
+        FollowCase{"RunningCloseKeepsHeadingOn", true, 2.0f, true, true, 0.5f, "Idle", true},
+        FollowCase{"RunningCloseWithItsAgentOff", true, 2.0f, false, false, 0.5f, "Idle", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CompanionTest : public FollowersTest {
@@ -137,7 +139,8 @@ TEST_F(CompanionTest, WalksTowardThePlayerByAFixedStepPerFrameWhileThereIsRoomAh
 
     // The step is per frame: frames twice as short walk twice as far in the same time.
     const float before = follower.transform().position().z;
-    for (int frame = 0; frame < 20; ++frame) engine_->step(kFrame / 2.0f);
+    for (int frame = 0; frame < 20; ++frame)
+        engine_->step(kFrame / 2.0f);
     EXPECT_NEAR(follower.transform().position().z - before, 20 * game::NPCPlayer_Follower::kWalkStep, 1e-4f);
 }
 
