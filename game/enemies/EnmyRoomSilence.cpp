@@ -3,6 +3,7 @@
 #include "ProgressKeys.h"
 #include "ads/Hints.h"
 #include "enemies/DogAttack.h"
+#include "enemies/childFollowScript2.h"
 #include "enemies/dogAreaAmb.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -291,8 +292,7 @@ void EnmyRoomSilence::EnablingPlayer() {
 void EnmyRoomSilence::wakeBaby() {
     if (!babyCrying) return;
     setComponentEnabled<engine::NavMeshAgent>(babyCrying, true);
-    for (engine::Behaviour* behaviour : babyCrying->getComponents<engine::Behaviour>())
-        behaviour->setEnabled(true);
+    setComponentEnabled<childFollowScript2>(babyCrying, true);
 }
 
 } // namespace game

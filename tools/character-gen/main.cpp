@@ -1,3 +1,4 @@
+#include "Child.h"
 #include "Dog.h"
 #include "Hunter.h"
 #include "JsonLayout.h"
@@ -21,6 +22,8 @@ std::vector<PrefabText> makeAll() {
     all.push_back({"Dog.json", JsonLayout::write(makeDog().prefab())});
     for (const HunterBuild& build : hunterBuilds())
         all.push_back({build.name + ".json", JsonLayout::write(makeHunter(build).prefab())});
+    for (const ChildBuild& build : childBuilds())
+        all.push_back({build.name + ".json", JsonLayout::write(makeChild(build).prefab())});
     return all;
 }
 
@@ -59,7 +62,8 @@ int check(const std::filesystem::path& folder, const std::vector<PrefabText>& pr
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Writes the dog and the three hunters as prefabs built from primitive meshes and clips.");
+    CLI::App app("Writes the dog, the three hunters and the two children as prefabs built from primitive "
+                 "meshes and clips.");
     std::string folder;
     bool checkOnly = false;
     app.add_option("folder", folder, "The prefab folder (scenes/prefabs)")->required();

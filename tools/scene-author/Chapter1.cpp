@@ -1,5 +1,6 @@
 #include "Chapters.h"
 #include "EnemyRooms.h"
+#include "Followers.h"
 #include "Geometry.h"
 #include "Props.h"
 #include "Switches.h"
@@ -87,7 +88,7 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
 
     // Cell A: the second boy and the point the player wakes at.
     Object& cell = root.child("CellA");
-    devices.objects[8] = &figure(cell, "JailBoy", {-9.5, -4, 7.5}, -90, {0.2, 0.2, 0.25, 1});
+    devices.objects[8] = &companionBoy(cell, "JailBoy", {-9.5, -4, 7.5}, -90, prefabs);
     c.jailBoy = devices.objects[8];
     c.jailReplacer = &cell.child("JailPoint").at({-11.5, -4, 6});
 

@@ -1,6 +1,7 @@
 #include "Chapters.h"
 #include "Doors.h"
 #include "EnemyRooms.h"
+#include "Followers.h"
 #include "Geometry.h"
 #include "Hunters.h"
 #include "Props.h"
@@ -157,7 +158,7 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     c.enemyRoom = &buildSleepingEnemyRoom(root, prefabs, leaf0, *golden[0]);
 
     // The baby in the annex and the figure that comes for variant 2.
-    figure(root, "Baby", {-13, 0.8, 22}, 0, {0.9, 0.85, 0.8, 1}).scaled({0.4, 0.25, 0.4});
+    c.baby = buildBabyRoom(root, prefabs).baby;
     devices.objects[14] =
         &character(root, prefabs, hunterPrefab(2), "ComingFigure2", {12, 0, 24}, 200, "Walking").inactive();
     Object& car = volume(root, "CarTrigger", {-20.5, 1, 20}, {2, 2, 2});

@@ -39,6 +39,7 @@ struct Chapter2 {
     // The lock of closet C1's fuse cabinet: it counts the presses for both cabinets.
     Object* firstCabinetLock = nullptr;
     Object* enemyRoom = nullptr; // the master bedroom's trigger, with EnmyRoomSilence
+    Object* baby = nullptr; // in its cot in the garden annex
 };
 
 // The yard padlock sits on the yard door, which both chapters share.

@@ -89,8 +89,10 @@ Object& buildSleepingEnemyRoom(Object& chapterRoot, CharacterPrefabs& prefabs, c
     return room;
 }
 
-void wireSleepingEnemyRoom(Object& room, const Object& wakeCamera) {
-    room.component("EnmyRoomSilence")["camSlerpToEnmy"] = wakeCamera.id();
+void wireSleepingEnemyRoom(Object& room, const Object& wakeCamera, const Object& baby) {
+    Json& silence = room.component("EnmyRoomSilence");
+    silence["camSlerpToEnmy"] = wakeCamera.id();
+    silence["babyCrying"] = baby.id();
 }
 
 } // namespace scene_author

@@ -15,7 +15,7 @@ Object& buildDoorOneChase(Object& chapterRoot, Devices& devices, CharacterPrefab
 Object& buildSleepingEnemyRoom(Object& chapterRoot, CharacterPrefabs& prefabs, const Object& jailDoor,
                                const Object& goldenKey);
 
-// The wake-up camera rides on the player, built after the chapters.
-void wireSleepingEnemyRoom(Object& room, const Object& wakeCamera);
+// The wake-up camera rides on the player, built after the chapters; the baby the room wakes lies in the annex.
+void wireSleepingEnemyRoom(Object& room, const Object& wakeCamera, const Object& baby);
 
 } // namespace scene_author

@@ -216,9 +216,10 @@ void grounds(Object& g) {
     wallAlongZ(annex, "East Wall", -8, span(16, 24, kGround, 3, {doorGap(20)}));
     wallAlongX(annex, "South Wall", 16, span(-15, -8, kGround, 3));
     wallAlongX(annex, "North Wall", 24, span(-15, -8, kGround, 3));
-    wallAlongZ(annex, "West Wall", -15, span(16, 24, kGround, 3, {{20, 1.2, 2.4, 0}}));
+    // Wide enough for the navigation mesh to pass once the walls' clearance is taken off both sides, so
+    // the baby can follow the player out to the car.
+    wallAlongZ(annex, "West Wall", -15, span(16, 24, kGround, 3, {{20, 1.6, 2.4, 0}}));
     slab(annex, "Roof", -15, -8, 16, 24, 3.1, palette::ceiling);
-    box(annex, "Cot", {-13, 0.4, 22}, {1.2, 0.8, 0.8}, palette::wood);
     lamp(annex, "Annex Lamp", {-11.5, 2.7, 20}, 0.3, 6);
     fence(g, "West Garden South Fence", true, 14, -27, -15);
     fence(g, "West Garden West Fence", false, -27, 14, 30);

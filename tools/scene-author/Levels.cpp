@@ -3,6 +3,7 @@
 #include "Chapters.h"
 #include "Devices.h"
 #include "EnemyRooms.h"
+#include "Followers.h"
 #include "Geometry.h"
 #include "House.h"
 #include "Hud.h"
@@ -48,8 +49,8 @@ Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
     Object& camera = player.child("MainCamera").tagged("MainCamera").at({0, 1.6, 0});
     Json& fp = player.add("FirstPersonController");
     fp["joystick"] = hud.joystickBase->id();
-    fp["touchField"] = hud.touch->id();
     fp["cameraPivot"] = camera.id();
+    lookByTouch(player, *hud.touch);
     Json& cam = camera.add("Camera");
     // Off while the intro cameras show the walk; the skip, the walk's end or chapter 2's start switch it on.
     cam["enabled"] = false;
@@ -210,8 +211,9 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Chapter1 c1 = buildChapter1(scene, house, devices, prefabs);
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
-    wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera);
+    wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera, *c2.baby);
     buildTriggers({c1.root, c2.root, hud.playScreen, player.camera});
+    followThePlayer(*c1.jailBoy, *player.player);
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");

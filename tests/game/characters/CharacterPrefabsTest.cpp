@@ -30,7 +30,14 @@ const std::map<std::string, std::vector<std::string>> kClipsPlayed = {
     {"Hunter1", kHunterClips},
     {"Hunter2", kHunterClips},
     {"Hunter3", kHunterClips},
+    {"Baby", {"Idle", "Walking", "walk", "CommobAnim"}},
+    {"Boy", {"Idle", "Walking", "walk", "CommobAnim"}},
 };
+
+// The companions are people, not things in the dark.
+bool isCompanion(const std::string& name) {
+    return name == "Baby" || name == "Boy";
+}
 
 struct Bounds {
     glm::vec3 min{1e9f};
@@ -178,15 +185,18 @@ TEST_F(CharacterPrefabsTest, StandOnTheFloorAtTheirSizeFacingForward) {
         std::string name;
         float minHeight, maxHeight;
     };
-    for (const Size& size :
-         std::vector<Size>{{"Hunter1", 1.9f, 2.1f}, {"Hunter2", 1.9f, 2.1f}, {"Hunter3", 1.9f, 2.1f}}) {
-        GameObject* hunter = place(size.name);
-        ASSERT_TRUE(hunter);
-        const Bounds bounds = meshBounds(*hunter);
+    for (const Size& size : std::vector<Size>{{"Hunter1", 1.9f, 2.1f},
+                                              {"Hunter2", 1.9f, 2.1f},
+                                              {"Hunter3", 1.9f, 2.1f},
+                                              {"Baby", 0.75f, 0.95f},
+                                              {"Boy", 1.2f, 1.45f}}) {
+        GameObject* character = place(size.name);
+        ASSERT_TRUE(character);
+        const Bounds bounds = meshBounds(*character);
         EXPECT_NEAR(bounds.min.y, 0.0f, 0.03f) << size.name << "'s feet";
         EXPECT_GE(bounds.max.y, size.minHeight) << size.name;
         EXPECT_LE(bounds.max.y, size.maxHeight) << size.name;
-        const Transform* head = hunter->transform().find("Hips")->find("Spine")->find("Neck")->find("Head");
+        const Transform* head = character->transform().find("Hips")->find("Spine")->find("Neck")->find("Head");
         EXPECT_GT(head->find("Nose")->position().z, head->find("Skull")->position().z)
             << size.name << " faces +Z";
     }
@@ -202,8 +212,8 @@ TEST_F(CharacterPrefabsTest, StandOnTheFloorAtTheirSizeFacingForward) {
     EXPECT_GT(head->position().z, 0.3f) << "the dog faces +Z";
 }
 
-// Eyes glow, so a character in the dark shows where it looks before the torch finds its body.
-TEST_F(CharacterPrefabsTest, EyesCatchTheTorchLight) {
+// A hunter's eyes glow, so it shows where it looks before the torch finds its body; a companion's do not.
+TEST_F(CharacterPrefabsTest, HuntersEyesCatchTheTorchLight) {
     for (const auto& [name, clips] : kClipsPlayed) {
         GameObject* character = place(name);
         ASSERT_TRUE(character);
@@ -219,8 +229,21 @@ TEST_F(CharacterPrefabsTest, EyesCatchTheTorchLight) {
                 glm::length(glm::vec3(renderer->material().emissionColor())) > 1.0f)
                 ++glowing;
         }
-        EXPECT_EQ(glowing, 2) << name;
+        EXPECT_EQ(glowing, isCompanion(name) ? 0 : 2) << name;
     }
+}
+
+// Lying in its cot the baby cries on its back on the mattress, its face to the ceiling.
+TEST_F(CharacterPrefabsTest, TheBabyCriesOnItsBackInTheCot) {
+    GameObject* baby = place("Baby");
+    ASSERT_TRUE(baby);
+    baby->get<Animation>().play("CommobAnim");
+    step(3);
+    const Bounds bounds = meshBounds(*baby);
+    EXPECT_NEAR(bounds.min.y, 0.8f, 0.08f) << "on the mattress";
+    EXPECT_LT(bounds.max.y, 1.3f) << "lying down";
+    const Transform* head = baby->transform().find("Hips")->find("Spine")->find("Neck")->find("Head");
+    EXPECT_GT(head->find("Nose")->position().y, head->find("Skull")->position().y) << "face up";
 }
 
 } // namespace

@@ -1,3 +1,3 @@
-# The shipped dog and hunter prefabs are what tools/character-gen makes; on a difference the test names
+# The shipped character prefabs are what tools/character-gen makes; on a difference the test names
 # the files and the command that regenerates them.
 add_test(NAME character_prefabs COMMAND character-gen --check ${PROJECT_SOURCE_DIR}/scenes/prefabs)
