@@ -1,6 +1,7 @@
 // Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
 // the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json; OUTPUT: scenes)
+//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, HintMarker.json; OUTPUT: scenes)
+#include "HintMarkers.h"
 #include "Levels.h"
 #include "Props.h"
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
                     write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
                           scene_author::crateDebrisPrefab()) &&
                     write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
-                          scene_author::potDebrisPrefab());
+                          scene_author::potDebrisPrefab()) &&
+                    write(folder / "prefabs" / (std::string(scene_author::kHintMarker) + ".json"),
+                          scene_author::hintMarkerPrefab());
     if (!ok) return 1;
     std::cout << "Levels.json: " << levels.objectCount << " objects\n";
     return 0;
