@@ -53,9 +53,9 @@ void objectiveClearScreen(Hud& hud, Object& canvasRoot, int c) {
 
 // The text a screen shows for two seconds when a video it asked for has not come yet.
 Object& noVideoMessage(Object& parent, double y) {
-    Object& o = label(parent, "hud.no_video", "NO VIDEO AVAILABLE", 24, anchored(0.5, 0.5, 440, 40, 0, y));
-    o.component("Text")["color"] = rgba(colors::blood);
+    Object& o = element(parent, "NoVideo", anchored(0.5, 0.5, 440, 40, 0, y));
     o.inactive();
+    label(o, "hud.no_video", "NO VIDEO AVAILABLE", 24).component("Text")["color"] = rgba(colors::blood);
     return o;
 }
 
