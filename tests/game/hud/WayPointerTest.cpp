@@ -55,6 +55,7 @@ TEST_F(WayPointerTest, InChapterThreeTheHunterIndexMeasuresToTheChosenEnemy) {
         prefs().setInt(game::keys::kEnemySelection, c.selection);
         WayPointerController::PointerControler = 0;
         load("Chap3");
+        step();
         // The hints' scene start puts chapter 3 back at its first target.
         Hints::hintConter3 = c.index;
         component<engine::Text>("/MeterChp3").text = "-";
