@@ -24,24 +24,24 @@ Json activeKeys(int fountain) {
 void fountain(Object& marker, Json& tracks, int index) {
     const std::string name = "Sparks" + std::to_string(index);
     Json& sparks = marker.child(name).at({0, 0.1, 0}).add("ParticleBurst");
-    sparks["count"] = 24;
+    sparks["count"] = 40;
     sparks["lifetime"] = num(kFountainSeconds - kRestartGap);
     sparks["speed"] = 0.8;
     sparks["color"] = rgba(kGlow);
-    sparks["size"] = 0.08;
+    sparks["size"] = 0.12;
     // A light upward pull: the sparks drift up instead of falling.
     sparks["gravity"] = -0.3;
     tracks.push_back(Json{{"path", name}, {"property", "active"}, {"keys", activeKeys(index)}});
 }
 
 void fillMarker(Object& m) {
-    shape(m, "Glow", "sphere", {0, 0, 0}, {0.3, 0.3, 0.3}, {0.3, 0.9, 1.0, 0.6});
+    shape(m, "Glow", "sphere", {0, 0, 0}, {0.4, 0.4, 0.4}, {0.3, 0.9, 1.0, 0.7});
     // A shaft of light above the target, for targets inside closets and niches.
-    shape(m, "Beam", "cylinder", {0, 1.3, 0}, {0.08, 2.4, 0.08}, {0.35, 0.9, 1.0, 0.35});
+    shape(m, "Beam", "cylinder", {0, 1.3, 0}, {0.14, 2.4, 0.14}, {0.35, 0.9, 1.0, 0.5});
     Json& light = m.child("Light").at({0, 0.4, 0}).add("Light");
     light["color"] = rgba(kGlow);
-    light["intensity"] = 1.6;
-    light["range"] = 4;
+    light["intensity"] = 2.5;
+    light["range"] = 5;
     Json tracks = Json::array();
     for (int i = 0; i < kFountains; ++i)
         fountain(m, tracks, i);

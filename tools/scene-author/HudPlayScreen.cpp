@@ -89,11 +89,11 @@ void meter(Hud& hud, Object& play) {
     text["color"] = rgba(colors::ink);
     text["alignment"] = "MiddleCenter";
     text["raycastTarget"] = false;
-    // How far the way out is, small under the top edge.
-    hud.finalDistTxt = &element(play, "finalDistTxt", anchored(0.5, 0, 200, 34, 0, 30));
+    // How far the way out is, small under the meter.
+    hud.finalDistTxt = &element(play, "finalDistTxt", anchored(0.5, 1, 200, 22, 0, -11));
     Json& exit = hud.finalDistTxt->add("Text");
     exit["text"] = "";
-    exit["fontSize"] = 20;
+    exit["fontSize"] = 16;
     exit["color"] = rgba(colors::dim);
     exit["alignment"] = "MiddleCenter";
     exit["raycastTarget"] = false;
