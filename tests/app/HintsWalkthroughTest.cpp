@@ -39,7 +39,8 @@ TEST(HintsWalkthrough, AHintBoughtWithAVideoMarksTheNextTargetAndTheMeterFallsOn
     EXPECT_EQ(numberIn(run.answerTo("get Hints.hint_bool", 2)), 1.0) << "pending while the video plays";
     EXPECT_EQ(numberIn(run.answerTo("get Hints.hint_bool", 3)), 0.0) << transcript;
     EXPECT_EQ(run.answerTo("find name HintOffer", 2), R"({"ok":true,"paths":[]})");
-    EXPECT_EQ(run.answerTo("find name HintMarker", 2), R"({"ok":true,"paths":["/GameController/HintMarker"]})");
+    EXPECT_EQ(run.answerTo("find name HintMarker", 2),
+              R"({"ok":true,"paths":["/GameController/HintMarker"]})");
     EXPECT_EQ(run.answerTo("get /GameController/HintMarker Transform.position"),
               run.answerTo("get /Ch1Root/Keys/K1 Transform.position"))
         << "the marker stands at the front-garden key";

@@ -48,8 +48,8 @@ void fillMarker(Object& m) {
     Json& animation = m.add("Animation");
     animation["clip"] = "Hint sparks";
     animation["playAutomatically"] = true;
-    animation["clips"] = Json::array(
-        {Json{{"name", "Hint sparks"}, {"length", num(kFountainSeconds)}, {"wrap", "loop"}, {"tracks", tracks}}});
+    animation["clips"] = Json::array({Json{
+        {"name", "Hint sparks"}, {"length", num(kFountainSeconds)}, {"wrap", "loop"}, {"tracks", tracks}}});
 }
 
 Json ids(const std::vector<Object*>& targets) {

@@ -1,6 +1,7 @@
-// Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
-// the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, HintMarker.json; OUTPUT: scenes)
+// Writes the chapter scene, its broken-object templates and the hint marker into a scene folder, taking the
+// characters from the scene folder's prefabs:
+//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, HintMarker.json;
+//                                   OUTPUT: scenes)
 #include "HintMarkers.h"
 #include "Levels.h"
 #include "Props.h"

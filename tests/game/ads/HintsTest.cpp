@@ -1,7 +1,8 @@
 // Hints in the shipped chapter scene: where the marker goes, what a hint brings into view, the offer and
 // its video, chapter 3's copies and the distance read-out.
-#include "ads/GoogleAdMobController.h"
 #include "ads/Hints.h"
+
+#include "ads/GoogleAdMobController.h"
 #include "ads/support/ChapterSceneFixture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -61,9 +62,9 @@ TEST_F(HintsTest, TheMarkerGoesToTheTargetOfStepPlusOffset) {
         int offset; // -1: as the chapter started it
         int target; // -1: outside the targets
     };
-    for (const Case& c : {Case{1, 0, -1, 0}, Case{1, 1, -1, 1}, Case{1, 4, -1, 4}, Case{1, 1, 4, 5},
-                          Case{1, 3, 12, 15}, Case{2, 6, -1, 17}, Case{2, 8, 13, 21}, Case{2, 7, 33, 40},
-                          Case{2, 8, 33, -1}}) {
+    for (const Case& c :
+         {Case{1, 0, -1, 0}, Case{1, 1, -1, 1}, Case{1, 4, -1, 4}, Case{1, 1, 4, 5}, Case{1, 3, 12, 15},
+          Case{2, 6, -1, 17}, Case{2, 8, 13, 21}, Case{2, 7, 33, 40}, Case{2, 8, 33, -1}}) {
         startChapter(c.chapter);
         if (c.offset >= 0) Hints::additer = c.offset;
         game::WayPointerController::PointerControler = 0;

@@ -1,8 +1,9 @@
 // The resume after a capture in the shipped chapter scene: the tries screen's video button, what a granted
 // resume gives back, the hunter's fifteen harmless seconds, and chapter 2's capture in the jail.
+#include "ads/ResumeAfterFailed.h"
+
 #include "ads/GoogleAdMobController.h"
 #include "ads/Hints.h"
-#include "ads/ResumeAfterFailed.h"
 #include "ads/support/ChapterSceneFixture.h"
 #include "enemies/DogAttack.h"
 #include "enemies/randommove.h"
