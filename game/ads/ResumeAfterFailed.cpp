@@ -56,7 +56,8 @@ void ResumeAfterFailed::OnCLiclvedio_button() {
 void ResumeAfterFailed::OnclickResumeAfterFailed() {
     engine::Log::info("this is it!!!");
     GamePlay::counDownCntroler = 0;
-    GamePlay::countDown = kCountdownStart;
+    GamePlay::countDown = DogAttack::kCountdownStart;
+    FadeManager::fadeOut = 1;
     DogAttack* hunter = scenes().find<DogAttack>();
     if (!hunter) return;
     // Left behind, the tries screen would cover the play the player paid to go back to.
@@ -71,7 +72,6 @@ void ResumeAfterFailed::OnclickResumeAfterFailed() {
 }
 
 void ResumeAfterFailed::resumeInPlace(DogAttack& hunter) {
-    FadeManager::fadeOut = 1;
     playClip(hunter.model.get(), "Idle");
     setComponentEnabled<engine::Camera>(hunter.mainCam, true);
     if (auto* hub = scenes().find<RayCastingObjects>()) hub->Gui_ON();

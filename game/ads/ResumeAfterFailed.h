@@ -17,7 +17,6 @@ public:
     static constexpr float kNoVideoMessageSeconds = 2.0f;
     static constexpr float kDisarmedSeconds = 15.0f;
     static constexpr float kRearmedAttackDistance = 2.5f;
-    static constexpr float kCountdownStart = 9.0f;
 
     engine::Handle<engine::GameObject> enemySplitCam;
     engine::Handle<engine::GameObject> enemySnoringFallCam;
