@@ -62,11 +62,20 @@ TEST_F(HintsTest, TheMarkerGoesToTheTargetOfStepPlusOffset) {
         int offset; // -1: as the chapter started it
         int target; // -1: outside the targets
     };
+    int chapter = 0;
+    int startingOffset = 0;
     for (const Case& c :
          {Case{1, 0, -1, 0}, Case{1, 1, -1, 1}, Case{1, 4, -1, 4}, Case{1, 1, 4, 5}, Case{1, 3, 12, 15},
           Case{2, 6, -1, 17}, Case{2, 8, 13, 21}, Case{2, 7, 33, 40}, Case{2, 8, 33, -1}}) {
-        startChapter(c.chapter);
-        if (c.offset >= 0) Hints::additer = c.offset;
+        if (c.chapter != chapter) {
+            startChapter(c.chapter);
+            chapter = c.chapter;
+            startingOffset = Hints::additer;
+        }
+        Hints::additer = c.offset >= 0 ? c.offset : startingOffset;
+        object(kOffer).setActive(true);
+        object(kHintBtn).setActive(true);
+        object(kMeter).setActive(false);
         game::WayPointerController::PointerControler = 0;
         grantAt(c.step);
         const std::string which = "chapter " + std::to_string(c.chapter) + ", step " + std::to_string(c.step);

@@ -9,9 +9,12 @@
 namespace game_testing {
 
 void ChapterSceneFixture::startChapter(int chapter, engine::ads::TestAdSettings settings) {
-    startAds(settings);
-    load("Menu");
-    stepSeconds(1.0f);
+    if (!menuVisited_) {
+        startAds(settings);
+        load("Menu");
+        stepSeconds(1.0f);
+        menuVisited_ = true;
+    }
     game::Menu_S::level_Selectr = chapter;
     load("Levels");
     step();
