@@ -30,6 +30,7 @@ struct Hud {
     std::array<Object*, 3> jailGlowHands{};
     Object* hintBtn = nullptr;
     Object* meter = nullptr;
+    Object* finalDistTxt = nullptr;
     Object* discOuter = nullptr;
     Object* discPopIn = nullptr;
     Object* discPopOut = nullptr;
@@ -45,6 +46,10 @@ struct Hud {
     Object* objectveClearContinue = nullptr;
     Object* triesScreen = nullptr;
     Object* countDownText = nullptr;
+    Object* resumeCtrl = nullptr;   // carries ResumeAfterFailed
+    Object* resumeHolder = nullptr; // the tries screen's "Continue here" and its message
+    Object* hintOffer = nullptr;
+    Object* hintNoVideo = nullptr;
 };
 
 // Who the HUD's buttons call: the object carrying the interaction hub and the screen controllers, and the

@@ -9,7 +9,7 @@ namespace scene_author::hud {
 void buildPlayHud(Hud& hud, Object& canvasRoot, const HudTargets& targets);
 // Discriptions 0 to 26: the objective and message panels, drawn above the fade.
 void buildPanels(Hud& hud, Object& canvasRoot);
-// Pause, clear, cleared-objective and tries screens.
+// Pause, clear, cleared-objective and tries screens, and the hint offer.
 void buildScreens(Hud& hud, Object& canvasRoot, const HudTargets& targets);
 // The caption lines of sound cues, on a canvas of their own.
 void buildCaptions(SceneBuilder& scene);

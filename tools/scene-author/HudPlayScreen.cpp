@@ -74,8 +74,8 @@ void rightColumn(Hud& hud, Object& play, int c) {
     label(video, "hud.battery.video", "NEW BATTERY ▶", 20);
     hud.batteryVideoBtn = &video;
 
-    // Bound to the hint offer once the hints take calls from a button.
-    hud.hintBtn = &button(play, "HintBtn", anchored(1, 0, 92, 92, -66, 282), colors::plate, Json::array());
+    hud.hintBtn = &button(play, "HintBtn", anchored(1, 0, 92, 92, -66, 282), colors::plate,
+                          Json::array({call(c, "Hints.WatchHintVdeo")}));
     label(*hud.hintBtn, "", "?", 52);
 }
 
@@ -89,6 +89,14 @@ void meter(Hud& hud, Object& play) {
     text["color"] = rgba(colors::ink);
     text["alignment"] = "MiddleCenter";
     text["raycastTarget"] = false;
+    // How far the way out is, small under the meter.
+    hud.finalDistTxt = &element(play, "finalDistTxt", anchored(0.5, 1, 200, 22, 0, -11));
+    Json& exit = hud.finalDistTxt->add("Text");
+    exit["text"] = "";
+    exit["fontSize"] = 16;
+    exit["color"] = rgba(colors::dim);
+    exit["alignment"] = "MiddleCenter";
+    exit["raycastTarget"] = false;
 }
 
 Json scaleTrack(double peak, double length) {

@@ -51,12 +51,32 @@ void objectiveClearScreen(Hud& hud, Object& canvasRoot, int c) {
                Json::array({call(c, "GamePlay.Paused", kBackToMenu)}));
 }
 
+// The text a screen shows for two seconds when a video it asked for has not come yet.
+Object& noVideoMessage(Object& parent, double y) {
+    Object& o = element(parent, "NoVideo", anchored(0.5, 0.5, 440, 40, 0, y));
+    o.inactive();
+    label(o, "hud.no_video", "NO VIDEO AVAILABLE", 24).component("Text")["color"] = rgba(colors::blood);
+    return o;
+}
+
+// "Continue here" and its message sit together, so chapter 2 can take both away at once. The behaviour
+// they call lives on an object that is always active, so its scene start clears its pending video.
+void resumeOffer(Hud& hud, Object& canvasRoot, Object& card) {
+    hud.resumeCtrl = &canvasRoot.child("ResumeCtrl");
+    Json& resume = hud.resumeCtrl->add("ResumeAfterFailed");
+    Object& holder = element(card, "ResumeHolder", anchored(0.5, 0.5, 520, 110, 0, -10));
+    hud.resumeHolder = &holder;
+    textButton(holder, "ContinueHere", "hud.tries.continue_here", "CONTINUE HERE ▶", -10, colors::action,
+               Json::array({call(hud.resumeCtrl->id(), "ResumeAfterFailed.RewardVideo")}));
+    resume["no_vedio_availbe"] = noVideoMessage(holder, 40).id();
+}
+
 void triesScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     Object* card = nullptr;
-    hud.triesScreen = &modalScreen(canvasRoot, "TriesScreen", card, 500);
-    Object& heading = title(*card, "hud.tries.title", "HE CAUGHT YOU", -190);
+    hud.triesScreen = &modalScreen(canvasRoot, "TriesScreen", card, 600);
+    Object& heading = title(*card, "hud.tries.title", "HE CAUGHT YOU", -240);
     heading.component("Text")["color"] = rgba(colors::blood);
-    Object& countDown = element(*card, "CountDown", anchored(0.5, 0.5, 200, 110, 0, -90));
+    Object& countDown = element(*card, "CountDown", anchored(0.5, 0.5, 200, 110, 0, -140));
     Json& digits = countDown.add("Text");
     digits["text"] = "9";
     digits["fontSize"] = 96;
@@ -65,12 +85,26 @@ void triesScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     digits["alignment"] = "MiddleCenter";
     digits["raycastTarget"] = false;
     hud.countDownText = &countDown;
-    textButton(*card, "AnotherChance", "hud.tries.another_chance", "ANOTHER CHANCE ▶", 20, colors::action,
+    resumeOffer(hud, canvasRoot, *card);
+    textButton(*card, "AnotherChance", "hud.tries.another_chance", "ANOTHER CHANCE ▶", 75, colors::action,
                Json::array({call(targets.dog, "DogAttack.AD_ForAnotherChance")}));
-    textButton(*card, "RestartChapter", "hud.tries.restart", "RESTART CHAPTER", 105, colors::quiet,
+    textButton(*card, "RestartChapter", "hud.tries.restart", "RESTART CHAPTER", 160, colors::quiet,
                Json::array({call(targets.dog, "DogAttack.RestartComplete")}));
-    textButton(*card, "Menu", "hud.menu", "MENU", 190, colors::quiet,
+    textButton(*card, "Menu", "hud.menu", "MENU", 245, colors::quiet,
                Json::array({call(targets.controller, "GamePlay.Paused", kBackToMenu)}));
+}
+
+void hintOffer(Hud& hud, Object& canvasRoot, int c) {
+    Object* card = nullptr;
+    hud.hintOffer = &modalScreen(canvasRoot, "HintOffer", card, 400);
+    title(*card, "hud.hint.title", "NEED A HINT?", -140);
+    label(*card, "hud.hint.body", "Watch a video to see where to go next.", 26,
+          anchored(0.5, 0.5, 460, 70, 0, -75));
+    textButton(*card, "WatchVideo", "hud.hint.watch", "WATCH VIDEO ▶", 15, colors::action,
+               Json::array({call(c, "Hints.RewardVideo")}));
+    textButton(*card, "NoThanks", "hud.hint.no_thanks", "NO THANKS", 100, colors::quiet,
+               Json::array({call(c, "Hints.OnclickHintNoThanks")}));
+    hud.hintNoVideo = &noVideoMessage(*card, 160);
 }
 
 } // namespace
@@ -80,6 +114,7 @@ void buildScreens(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     clearScreen(hud, canvasRoot, targets.controller);
     objectiveClearScreen(hud, canvasRoot, targets.controller);
     triesScreen(hud, canvasRoot, targets);
+    hintOffer(hud, canvasRoot, targets.controller);
 }
 
 } // namespace scene_author::hud

@@ -5,6 +5,7 @@
 #include "EnemyRooms.h"
 #include "Followers.h"
 #include "Geometry.h"
+#include "HintMarkers.h"
 #include "House.h"
 #include "Hud.h"
 #include "HudWidgets.h"
@@ -147,11 +148,16 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     hud.glowHand->component("Button")["onClick"].push_back(
         hud::call(c2.firstCabinetLock->id(), "ManagementButtons.Others2CheckCompletion"));
 
+    std::vector<Object*> targets = c1.hintObjects;
+    targets.insert(targets.end(), c2.hintObjects.begin(), c2.hintObjects.end());
+    buildHintMarkers(controller, targets);
     Json& h = controller.component("Hints");
-    std::vector<Object*> hints = c1.hintObjects;
-    hints.insert(hints.end(), c2.hintObjects.begin(), c2.hintObjects.end());
-    h["hintObjects"] = ids(hints);
     h["hintBtn"] = hud.hintBtn->id();
+    h["wachintSccreen"] = hud.hintOffer->id();
+    h["no_vedio_availbe"] = hud.hintNoVideo->id();
+    h["finalDistTxt"] = hud.finalDistTxt->id();
+    h["startDist"] = player.camera->id();
+    h["finalDisPont"] = markers.endPoint->id();
 
     Json& pointer = controller.component("WayPointerController");
     pointer["target"] = markers.endPoint->id();
@@ -197,9 +203,6 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     for (const char* type :
          {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
         controller.add(type);
-    Object& hintMarker = controller.child("HintMarker").inactive();
-    shape(hintMarker, "Glow", "sphere", {0, 0, 0}, {0.3, 0.3, 0.3}, {0.3, 0.9, 1.0, 0.6});
-    controller.component("Hints")["hintParticleEffct"] = hintMarker.id();
 
     House house = buildHouse(scene);
     Devices devices;

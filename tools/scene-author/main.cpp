@@ -1,6 +1,8 @@
-// Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
-// the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, SuspenseBurst.json; OUTPUT: scenes)
+// Writes the chapter scene, its broken-object templates, the suspense burst and the hint marker into a scene
+// folder, taking the characters from the scene folder's prefabs:
+//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, SuspenseBurst.json,
+//                                   HintMarker.json; OUTPUT: scenes)
+#include "HintMarkers.h"
 #include "Levels.h"
 #include "Props.h"
 #include "Triggers.h"
@@ -41,7 +43,9 @@ int main(int argc, char** argv) {
                     write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
                           scene_author::potDebrisPrefab()) &&
                     write(folder / "prefabs" / (std::string(scene_author::kSuspenseBurst) + ".json"),
-                          scene_author::suspenseBurstPrefab());
+                          scene_author::suspenseBurstPrefab()) &&
+                    write(folder / "prefabs" / (std::string(scene_author::kHintMarker) + ".json"),
+                          scene_author::hintMarkerPrefab());
     if (!ok) return 1;
     std::cout << "Levels.json: " << levels.objectCount << " objects\n";
     return 0;

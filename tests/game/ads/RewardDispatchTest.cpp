@@ -39,6 +39,8 @@ struct HintsProbe : game::Hints {
     void OnClick_Hints() override { record("OnClick_Hints", *this); }
     void HintsChap3() override { record("HintsChap3", *this); }
 };
+const engine::ClassTable<HintsProbe> hintsProbeTable("HintsProbe",
+                                                     [](auto& t) { t.template inherits<game::Hints>(); });
 struct ResumeProbe : game::ResumeAfterFailed {
     void OnclickResumeAfterFailed() override { record("OnclickResumeAfterFailed", *this); }
 };

@@ -53,9 +53,11 @@ TEST_F(WayPointerTest, InChapterThreeTheHunterIndexMeasuresToTheChosenEnemy) {
     for (const Case& c : {Case{1, 0, "10m"}, Case{3, 1, "30m"}, Case{3, 2, "40m"}, Case{3, 3, "50m"},
                           Case{3, 4, "-"}, Case{6, 1, "-"}}) {
         prefs().setInt(game::keys::kEnemySelection, c.selection);
-        Hints::hintConter3 = c.index;
         WayPointerController::PointerControler = 0;
         load("Chap3");
+        step();
+        // The hints' scene start puts chapter 3 back at its first target.
+        Hints::hintConter3 = c.index;
         component<engine::Text>("/MeterChp3").text = "-";
         step();
         EXPECT_EQ(chapter3Meter(), c.text) << "index " << c.index << ", selection " << c.selection;

@@ -117,7 +117,7 @@ TEST_F(GlowSwitchesTest, ChapterTwosFirstTaskOpensTheDiningDoorsAndTheSecondTheB
     EXPECT_EQ(DogAttack::tryLeftCounter, 4.0f) << "every try back";
     EXPECT_EQ(prefs().getInt(game::keys::kLevel2Task1Completed), 1);
     EXPECT_TRUE(active("/HintBtn"));
-    EXPECT_EQ(game::Hints::additer, 1);
+    EXPECT_EQ(game::Hints::additer, game::Hints::kLaterChapterOffset + 1);
     EXPECT_EQ(RayCastingObjects::discHandler, 8);
     EXPECT_EQ(oneShots("door_open"), 1);
 
@@ -132,7 +132,7 @@ TEST_F(GlowSwitchesTest, ChapterTwosFirstTaskOpensTheDiningDoorsAndTheSecondTheB
     EXPECT_EQ(Levels::doorOpnrCntr, 2);
     EXPECT_EQ(prefs().getInt(game::keys::kLevel2Task1Completed), 1);
     EXPECT_EQ(oneShots("door_open"), 2);
-    EXPECT_EQ(game::Hints::additer, 2);
+    EXPECT_EQ(game::Hints::additer, game::Hints::kLaterChapterOffset + 2);
 }
 
 // After a chapter 2 capture every press moves the hints on, and the door's press shows the try's own find.
