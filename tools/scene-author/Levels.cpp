@@ -215,7 +215,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
     wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera, *c2.baby);
-    buildTriggers({c1.root, c2.root, hud.playScreen, player.camera});
+    buildTriggers({c1.root, c2.root, hud.playScreen, player.camera, hud.resumeHolder});
     followThePlayer(*c1.jailBoy, *player.player);
 
     Object& setup = scene.root("LevelSetup");

@@ -82,13 +82,13 @@ void chapter1(Object& root, Object& playScreen) {
     marked(s1, "RagDoll", "doll", {9, -3.7, -9}, "capsule", {0.3, 0.3, 0.2}, palette::cloth);
 }
 
-void chapter2(Object& root, Object& playScreen) {
+void chapter2(Object& root, Object& playScreen, const Object& resumeHolder) {
     Object& triggers = root.child("Triggers");
     Object& living = clutter(triggers, "LivingRoomClutter");
     shape(living, "Armchair", "box", {-13.5, 0.45, -3}, {1, 0.9, 1}, palette::cloth);
     shape(living, "Rug", "box", {-9, 0.01, -3}, {3, 0.02, 2}, {0.25, 0.08, 0.07, 1});
-    // The tries screen's "Continue here" holder is not in this scene, so SG0 has nothing to hide yet.
-    segment(triggers, "SG0", {-9, 1.5, -5}, {3, 3, 3}, living, nullptr);
+    // The player starts inside SG0, so chapter 2 hides the tries screen's "Continue here" from the start.
+    segment(triggers, "SG0", {-9, 1.5, -5}, {3, 3, 3}, living, &resumeHolder);
 
     Object& ground = clutter(triggers, "GroundFloorWestClutter");
     shape(ground, "Crates", "box", {-8, 0.4, 9.3}, {1.2, 0.8, 0.8}, palette::wood);
@@ -111,7 +111,7 @@ void chapter2(Object& root, Object& playScreen) {
 
 void buildTriggers(const TriggerSites& sites) {
     chapter1(*sites.chapter1, *sites.playScreen);
-    chapter2(*sites.chapter2, *sites.playScreen);
+    chapter2(*sites.chapter2, *sites.playScreen, *sites.resumeHolder);
     Json& shake = sites.camera->add("CameraShake");
     shake["enabled"] = false;
     shake["amplitude"] = 0.04;

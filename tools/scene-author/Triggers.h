@@ -15,6 +15,7 @@ struct TriggerSites {
     Object* chapter2 = nullptr; // Ch2Root
     Object* playScreen = nullptr;
     Object* camera = nullptr; // the player's main camera
+    Object* resumeHolder = nullptr; // the tries screen's "Continue here", which chapter 2 does without
 };
 
 // The segment volumes and the render-only groups they swap, the hunters' arming volumes of chapter 2, the
