@@ -62,7 +62,6 @@ constexpr float kHideHandDelaySeconds = 1.0f;
 constexpr float kBarrelParentDelaySeconds = 3.0f;
 constexpr float kBackToMenuDelaySeconds = 60.0f;
 
-
 void showAllExcept(const std::vector<engine::Handle<engine::GameObject>>& objects, int shown) {
     for (std::size_t i = 0; i < objects.size(); ++i)
         scene_elements::setActive(objects[i], int(i) == shown);
@@ -261,7 +260,8 @@ void Chapter3Handler::runDropStage() {
         DogAttack::itemIgnrDist = kItemsIgnored;
         return;
     }
-    if (nxtObjCnter != kSlickFloorStage && nxtObjCnter != kAfterGlassStage && nxtObjCnter != kBarrelStage) return;
+    if (nxtObjCnter != kSlickFloorStage && nxtObjCnter != kAfterGlassStage && nxtObjCnter != kBarrelStage)
+        return;
     DisableMonster();
     if (nxtObjCnter == kAfterGlassStage) scene_elements::setActive(monster(), false);
     if (nxtObjCnter == kBarrelStage) {
@@ -278,11 +278,17 @@ void Chapter3Handler::OPEN_Door_Individual() {
     scene_elements::openDoor(door);
 }
 
-void Chapter3Handler::NEXT_Disc(int discVal) { discounterc3 = discVal; }
+void Chapter3Handler::NEXT_Disc(int discVal) {
+    discounterc3 = discVal;
+}
 
-void Chapter3Handler::Hide_Hand() { scene_elements::setAllActive(handsToHide, false); }
+void Chapter3Handler::Hide_Hand() {
+    scene_elements::setAllActive(handsToHide, false);
+}
 
-void Chapter3Handler::EnablingHintButton() { showHintButton(); }
+void Chapter3Handler::EnablingHintButton() {
+    showHintButton();
+}
 
 void Chapter3Handler::ObjectiveClear() {
     scene_elements::setActive(dogMeet, false);
@@ -359,7 +365,9 @@ void Chapter3Handler::PhoneCalling() {
     invoke(&Chapter3Handler::Back2Menu, kBackToMenuDelaySeconds);
 }
 
-void Chapter3Handler::Back2Menu() { scenes().loadScene("Menu"); }
+void Chapter3Handler::Back2Menu() {
+    scenes().loadScene("Menu");
+}
 
 void Chapter3Handler::playOnEffects(const engine::AudioClipRef& clip) const {
     if (rayCastObj) scene_elements::playOnEffects(*rayCastObj, clip);
@@ -388,9 +396,13 @@ void Chapter3Handler::setDiscShown(bool shown) const {
     if (eventSObj) scene_elements::setActive(eventSObj->discOuter, shown);
 }
 
-engine::GameObject* Chapter3Handler::monster() const { return scene_elements::element(enemy, kMonster); }
+engine::GameObject* Chapter3Handler::monster() const {
+    return scene_elements::element(enemy, kMonster);
+}
 
-int Chapter3Handler::variant() const { return prefs().getInt(keys::kEnemySelection); }
+int Chapter3Handler::variant() const {
+    return prefs().getInt(keys::kEnemySelection);
+}
 
 bool Chapter3Handler::isVariantIndex(std::size_t size) const {
     const int v = variant();

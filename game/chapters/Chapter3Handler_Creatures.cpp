@@ -1,6 +1,5 @@
-#include "chapters/Chapter3Handler.h"
-
 #include "ads/Hints.h"
+#include "chapters/Chapter3Handler.h"
 #include "enemies/DogAttack.h"
 #include "enemies/randommove.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -19,7 +18,9 @@ constexpr float kAttackDelaySeconds = 6.0f;
 constexpr float kEnragedSeconds = 15.0f;
 
 // The stages whose clear screen sends the monster after the player.
-bool enragesTheMonster(int stage) { return stage == 2 || stage == 8 || stage == 11 || stage == 13; }
+bool enragesTheMonster(int stage) {
+    return stage == 2 || stage == 8 || stage == 11 || stage == 13;
+}
 
 // The hunter, the wanderer and the navigation of a creature, switched together.
 void setRoaming(engine::GameObject* creature, bool on) {
@@ -78,7 +79,9 @@ void Chapter3Handler::enrageMonster() {
     setSpeed(creature, kRunningSpeed);
 }
 
-void Chapter3Handler::EnabelAttack() { scene_elements::setComponentEnabled<DogAttack>(monster(), true); }
+void Chapter3Handler::EnabelAttack() {
+    scene_elements::setComponentEnabled<DogAttack>(monster(), true);
+}
 
 void Chapter3Handler::BeingNormal() {
     engine::GameObject* creature = monster();

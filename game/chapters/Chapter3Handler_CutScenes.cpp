@@ -1,6 +1,5 @@
-#include "chapters/Chapter3Handler.h"
-
 #include "ads/Hints.h"
+#include "chapters/Chapter3Handler.h"
 #include "enemies/DogAttack.h"
 #include "enemies/PatrolBehaviorNew.h"
 #include "engine/anim/Animation.h"
@@ -61,7 +60,8 @@ void Chapter3Handler::playCutScene(int stage, std::size_t v) {
         playEffect(kDogGrowl);
         scene_elements::setActive(eventComonCam, true);
         if (rayCastObj)
-            if (auto* door = scene_elements::element(rayCastObj->all_Doors, kStoreRoomDoor)) door->setTag("Door1");
+            if (auto* door = scene_elements::element(rayCastObj->all_Doors, kStoreRoomDoor))
+                door->setTag("Door1");
         break;
     case kSlickFloorStage:
         playEffect(kMonsterGroan);

@@ -1,6 +1,5 @@
-#include "chapters/Chapter3Handler.h"
-
 #include "ads/Hints.h"
+#include "chapters/Chapter3Handler.h"
 #include "enemies/PatrolBehaviorNew.h"
 #include "engine/physics/Rigidbody.h"
 #include "interaction/RayCastingObjects.h"

@@ -52,8 +52,12 @@ TEST_F(Chapter3ChainTest, EveryStageFromTheDogToThePhoneCallMovesTheCountersAsTh
         {"the meat", pickUp, {0, 1, 2, 1}},
         {"at the bowl", drop, {0, 1, 2, 2}},
         {"cut-scene 0", [this] { stepSeconds(3.05f); }, {1, 1, 2, 2}},
-        {"clear at 1, continue", [this] { stepSeconds(8.0f);
-             carryOn(); }, {1, 2, 3, 2}},
+        {"clear at 1, continue",
+         [this] {
+             stepSeconds(8.0f);
+             carryOn();
+         },
+         {1, 2, 3, 2}},
         {"the oil can", pickUp, {1, 3, 4, 3}},
         {"the pour: hints skip 4 and 5", drop, {1, 3, 4, 6}},
         {"cut-scene 1 and its clear", [this] { clearAfterTheCutScene(); }, {2, 3, 4, 6}},
@@ -62,24 +66,39 @@ TEST_F(Chapter3ChainTest, EveryStageFromTheDogToThePhoneCallMovesTheCountersAsTh
         {"the hook", pickUp, {6, 6, 7, 8}},
         {"the sandbag", pickUp, {6, 7, 8, 9}},
         {"the rig, cut-scene 6, the clear at 7", dropAndClear, {7, 8, 9, 10}},
-        {"the pendulum zone's drop and cut-scene 7", [this] {
+        {"the pendulum zone's drop and cut-scene 7",
+         [this] {
              handler().DROP_Objects();
              stepSeconds(3.05f + 4.1f);
-         }, {8, 8, 9, 10}},
-        {"clear at 8, continue", [this] { stepSeconds(4.0f);
-             carryOn(); }, {9, 9, 10, 10}},
+         },
+         {8, 8, 9, 10}},
+        {"clear at 8, continue",
+         [this] {
+             stepSeconds(4.0f);
+             carryOn();
+         },
+         {9, 9, 10, 10}},
         {"the bottle crate", pickUp, {9, 10, 11, 11}},
         {"the smash, cut-scene 9, the clear at 10", dropAndClear, {10, 11, 12, 12}},
         {"the glass slab's drop, cut-scene 10", dropAndClear, {11, 11, 12, 13}},
         {"continue", [this] { carryOn(); }, {12, 12, 13, 13}},
-        {"the chock", [this] { stepSeconds(3.1f);
-             pickUpSomething(); }, {12, 13, 14, 14}},
+        {"the chock",
+         [this] {
+             stepSeconds(3.1f);
+             pickUpSomething();
+         },
+         {12, 13, 14, 14}},
         {"the barrel set, cut-scene 12, the clear at 13", dropAndClear, {13, 14, 15, 15}},
         {"the kick", [this] { handler().OnclickBarrel_KICK(); }, {13, 14, 15, 16}},
         {"the barrel cleared", [this] { stepSeconds(6.05f); }, {13, 13, 16, 16}},
         {"continue", [this] { carryOn(); }, {14, 14, 17, 16}},
         {"the fuel can", pickUp, {14, 15, 18, 17}},
-        {"three fires", [this] { for (int i = 0; i < 3; ++i) handler().Onclick_Fires(); }, {14, 18, 18, 20}},
+        {"three fires",
+         [this] {
+             for (int i = 0; i < 3; ++i)
+                 handler().Onclick_Fires();
+         },
+         {14, 18, 18, 20}},
         {"the fourth fire drops", light, {14, 19, 18, 22}},
         {"cut-scene 14 and the phone call", [this] { clearAfterTheCutScene(); }, {15, 19, 18, 22}},
     };

@@ -29,7 +29,9 @@ constexpr std::size_t kDoors = 12;
 constexpr std::size_t kDevices = 21;
 constexpr std::size_t kPerVariant = 4;
 
-engine::AnimationClip clip(const char* name) { return {name, 1.0f, engine::WrapMode::Loop, {}}; }
+engine::AnimationClip clip(const char* name) {
+    return {name, 1.0f, engine::WrapMode::Loop, {}};
+}
 
 } // namespace
 
@@ -161,13 +163,17 @@ void Chapter3Fixture::makeHandler() {
     h.dog = *dog_;
 }
 
-engine::GameObject& Chapter3Fixture::mainCamera() { return *scenes().findByPath("/Main Camera"); }
+engine::GameObject& Chapter3Fixture::mainCamera() {
+    return *scenes().findByPath("/Main Camera");
+}
 
 engine::AudioSource& Chapter3Fixture::source(std::size_t index) {
     return *handler_->rayCastObj->allMusicSources[index];
 }
 
-void Chapter3Fixture::lookAt(engine::GameObject& object) { game::RayCastingObjects::fetchInfo_4C3 = object; }
+void Chapter3Fixture::lookAt(engine::GameObject& object) {
+    game::RayCastingObjects::fetchInfo_4C3 = object;
+}
 
 void Chapter3Fixture::pickUpSomething() {
     engine::GameObject& thing = make("Thing");
@@ -184,9 +190,15 @@ void Chapter3Fixture::dropAndWatch() {
     stepSeconds(8.0f);
 }
 
-float Chapter3Fixture::monsterSpeed() { return monster().get<engine::NavMeshAgent>().speed(); }
-bool Chapter3Fixture::monsterAttacks() { return monster().get<game::DogAttack>().enabled(); }
-bool Chapter3Fixture::monsterWanders() { return monster().get<game::randommove>().enabled(); }
+float Chapter3Fixture::monsterSpeed() {
+    return monster().get<engine::NavMeshAgent>().speed();
+}
+bool Chapter3Fixture::monsterAttacks() {
+    return monster().get<game::DogAttack>().enabled();
+}
+bool Chapter3Fixture::monsterWanders() {
+    return monster().get<game::randommove>().enabled();
+}
 
 bool Chapter3Fixture::playing(engine::GameObject& object, const char* clip1) {
     return object.get<engine::Animation>().isPlaying(clip1);
