@@ -47,9 +47,10 @@ Chapter3Fixture::Chapter3Fixture() {
 void Chapter3Fixture::startChapter() {
     load("Chap3");
     dog_ = &makeCreature("Dog");
+    // The script comes before the play screen in scene order: its start must still win.
+    makeHandler();
     makeHub();
     makeScreens();
-    makeHandler();
     step();
 }
 
