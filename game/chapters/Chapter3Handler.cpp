@@ -28,7 +28,8 @@ namespace {
 constexpr int kAfterThePlayScreen = 1;
 
 constexpr std::size_t kMonster = 2;
-constexpr std::size_t kBarrelSetClip = 3;
+constexpr std::size_t kSecondVariant = 2;
+constexpr std::size_t kRopeCreak = 3;
 constexpr std::size_t kHook = 1;
 constexpr std::size_t kSandbag = 2;
 // pickups[3] is armed by the pendulum after the stage-7 clear, so that clear leaves it alone.
@@ -39,8 +40,8 @@ constexpr std::size_t kFireCrackle = 11;
 constexpr int kDogStage = 0;
 constexpr int kSlickFloorStage = 1;
 constexpr int kRopeStage = 3;
-constexpr int kHookStage = 4;
-constexpr int kSandbagStage = 5;
+constexpr int kHookArmedStage = 4;
+constexpr int kSandbagArmedStage = 5;
 constexpr int kPendulumStage = 7;
 constexpr int kAfterPendulumStage = 8;
 constexpr int kGlassStage = 10;
@@ -217,11 +218,11 @@ void Chapter3Handler::runPickUpStages() {
         if (auto* hook = scene_elements::element(pickups, kHook)) hook->setTag("key1");
         ++nxtObjCnter;
     }
-    if (nxtObjCnter == kHookStage) {
+    if (nxtObjCnter == kHookArmedStage) {
         if (auto* sandbag = scene_elements::element(pickups, kSandbag)) sandbag->setTag("key1");
         ++nxtObjCnter;
     }
-    if (nxtObjCnter == kSandbagStage) {
+    if (nxtObjCnter == kSandbagArmedStage) {
         scene_elements::setComponentEnabled<engine::MeshRenderer>(hitPasGM, false);
         ++nxtObjCnter;
     }
@@ -229,7 +230,7 @@ void Chapter3Handler::runPickUpStages() {
         setHintButton(false);
         scene_elements::playClip(barrelSet.get(), "Barrel Set");
         scene_elements::setActive(barrelTriger, true);
-        playEffect(kBarrelSetClip);
+        playEffect(kRopeCreak);
     }
     if (nxtObjCnter == kFireStage) {
         paritclConter = kFirstFire;
@@ -338,12 +339,12 @@ void Chapter3Handler::Resume() {
     }
     scene_elements::setActive(barrelParent, false);
     scene_elements::setActive(penduTriger, false);
-    if (monsFeetRollSond) monsFeetRollSond->setEnabled(false);
-    if (monsFeetHitSond) monsFeetHitSond->setEnabled(false);
+    switchSound(monsFeetRollSond, false);
+    switchSound(monsFeetHitSond, false);
     pauseWith(scenes(), GamePlay::kResume);
     // Only the second variant's slip camera goes; the main camera draws over the others.
-    scene_elements::setActive(monstrSlipCam, kMonster, false);
-    if (monsFeetAwSond) monsFeetAwSond->setEnabled(false);
+    scene_elements::setActive(monstrSlipCam, kSecondVariant, false);
+    switchSound(monsFeetAwSond, false);
     setMainCamera(true);
     scene_elements::setActive(eventComonCam, false);
     scene_elements::setActive(pendulumCam, false);
@@ -371,6 +372,10 @@ void Chapter3Handler::Back2Menu() {
 
 void Chapter3Handler::playOnEffects(const engine::AudioClipRef& clip) const {
     if (rayCastObj) scene_elements::playOnEffects(*rayCastObj, clip);
+}
+
+void Chapter3Handler::switchSound(const engine::Handle<engine::AudioSource>& source, bool on) {
+    if (source) source->setEnabled(on);
 }
 
 void Chapter3Handler::playEffect(std::size_t clip) const {

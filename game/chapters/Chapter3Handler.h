@@ -129,6 +129,7 @@ private:
     void runDropStage();
     void playOnEffects(const engine::AudioClipRef& clip) const;
     void playEffect(std::size_t clip) const;
+    static void switchSound(const engine::Handle<engine::AudioSource>& source, bool on);
     void setHintButton(bool shown) const;
     void showHintButton() const;
     void setMainCamera(bool shown) const;

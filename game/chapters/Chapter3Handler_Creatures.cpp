@@ -1,4 +1,3 @@
-#include "ads/Hints.h"
 #include "chapters/Chapter3Handler.h"
 #include "enemies/DogAttack.h"
 #include "enemies/randommove.h"
@@ -32,10 +31,6 @@ void setRoaming(engine::GameObject* creature, bool on) {
 void setSpeed(engine::GameObject* creature, float speed) {
     if (!creature) return;
     if (auto* agent = creature->getComponent<engine::NavMeshAgent>()) agent->setSpeed(speed);
-}
-
-void switchSource(const engine::Handle<engine::AudioSource>& source, bool on) {
-    if (source) source->setEnabled(on);
 }
 
 } // namespace
@@ -74,7 +69,7 @@ void Chapter3Handler::EnableMonster() {
 
 void Chapter3Handler::enrageMonster() {
     engine::GameObject* creature = monster();
-    switchSource(monsAngryAudSrce, true);
+    switchSound(monsAngryAudSrce, true);
     scene_elements::playClip(creature, "Zombie Running");
     setSpeed(creature, kRunningSpeed);
 }
@@ -86,7 +81,7 @@ void Chapter3Handler::EnabelAttack() {
 void Chapter3Handler::BeingNormal() {
     engine::GameObject* creature = monster();
     scene_elements::playClip(creature, "walk");
-    switchSource(monsAngryAudSrce, false);
+    switchSound(monsAngryAudSrce, false);
     setSpeed(creature, kWalkingSpeed);
 }
 

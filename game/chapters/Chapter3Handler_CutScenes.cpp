@@ -1,6 +1,4 @@
-#include "ads/Hints.h"
 #include "chapters/Chapter3Handler.h"
-#include "enemies/DogAttack.h"
 #include "enemies/PatrolBehaviorNew.h"
 #include "engine/anim/Animation.h"
 #include "interaction/FadeManager.h"
@@ -31,10 +29,6 @@ constexpr float kHintButtonDelaySeconds = 3.0f;
 constexpr float kPendulumDelaySeconds = 2.0f;
 constexpr float kGlassDelaySeconds = 2.0f;
 constexpr float kBackwards = -1.0f;
-
-void enableSource(const engine::Handle<engine::AudioSource>& source) {
-    if (source) source->setEnabled(true);
-}
 
 } // namespace
 
@@ -91,16 +85,16 @@ void Chapter3Handler::playCutScene(int stage, std::size_t v) {
         DisableMonster();
         scene_elements::setActive(bGlassCam, true);
         scene_elements::setActive(enmyGlass, v, true);
-        enableSource(monsFeetHitSond);
-        enableSource(monsFeetAwSond);
+        switchSound(monsFeetHitSond, true);
+        switchSound(monsFeetAwSond, true);
         scene_elements::setActive(glassTrigger, false);
         break;
     case kBarrelStage: {
         DisableMonster();
         engine::GameObject* atTheBarrel = scene_elements::element(monstAtBarel, v);
         scene_elements::setActive(atTheBarrel, true);
-        enableSource(monsFeetRollSond);
-        enableSource(monsFeetAwSond);
+        switchSound(monsFeetRollSond, true);
+        switchSound(monsFeetAwSond, true);
         if (atTheBarrel)
             if (auto* animation = atTheBarrel->getComponent<engine::Animation>())
                 if (auto* running = animation->state("Zombie Running")) running->setSpeed(kBackwards);

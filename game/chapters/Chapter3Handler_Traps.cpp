@@ -35,10 +35,6 @@ void tag(engine::GameObject* object, std::string_view name) {
     if (object) object->setTag(name);
 }
 
-void switchSource(const engine::Handle<engine::AudioSource>& source, bool on) {
-    if (source) source->setEnabled(on);
-}
-
 } // namespace
 
 void Chapter3Handler::SetUpendulum() {
@@ -89,8 +85,8 @@ void Chapter3Handler::OnclickBarrel_KICK() {
     scene_elements::setActive(barrelTriger, false);
     if (rayCastObj) tag(scene_elements::element(rayCastObj->all_ObjDevics, kFuelCan), "key1");
     playEffect(kHeavyImpact);
-    switchSource(monsFeetRollSond, false);
-    switchSource(monsFeetAwSond, false);
+    switchSound(monsFeetRollSond, false);
+    switchSound(monsFeetAwSond, false);
     ++Hints::hintConter3;
     scene_elements::setComponentEnabled<PatrolBehaviorNew>(barrelParent, false);
     if (isVariantIndex(enemy.size())) {
@@ -120,7 +116,7 @@ void Chapter3Handler::Onclick_Fires() {
     showHintButton();
     if (paritclConter != kLastFireDone) return;
     DROP_Objects();
-    switchSource(monsAngryAudSrce, false);
+    switchSound(monsAngryAudSrce, false);
     scene_elements::setActive(monster(), false);
     scene_elements::switchSource(rayCastObj.get(), kAmbience, false);
     scene_elements::switchSource(rayCastObj.get(), kBackgroundMusic, false);
