@@ -1,5 +1,4 @@
 #include "chapters/Chapter3Handler.h"
-
 #include "enemies/DogAttack.h"
 #include "enemies/randommove.h"
 #include "engine/nav/NavMeshAgent.h"

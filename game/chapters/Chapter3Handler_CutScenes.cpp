@@ -1,5 +1,4 @@
 #include "chapters/Chapter3Handler.h"
-
 #include "enemies/PatrolBehaviorNew.h"
 #include "engine/anim/Animation.h"
 #include "interaction/FadeManager.h"
