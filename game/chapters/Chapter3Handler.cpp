@@ -29,6 +29,9 @@ constexpr int kAfterThePlayScreen = 1;
 
 constexpr std::size_t kMonster = 2;
 constexpr std::size_t kSecondVariant = 2;
+// The figures and cameras of each enemy variant, 1 to 3, after an unused element 0.
+constexpr std::size_t kVariantSlots = 4;
+constexpr std::size_t kPickups = 4;
 constexpr std::size_t kRopeCreak = 3;
 constexpr std::size_t kHook = 1;
 constexpr std::size_t kSandbag = 2;
@@ -80,15 +83,15 @@ void pauseWith(engine::SceneManager& scenes, int value) {
 
 const engine::ClassTable<Chapter3Handler> Chapter3Handler::classTable("Chapter3Handler", [](auto& t) {
     t.order(kAfterThePlayScreen);
-    t.field("enemy", &Chapter3Handler::enemy);
-    t.field("monstrSlipCam", &Chapter3Handler::monstrSlipCam);
-    t.field("enemyPendHit", &Chapter3Handler::enemyPendHit);
-    t.field("enmyGlass", &Chapter3Handler::enmyGlass);
-    t.field("monstAtBarel", &Chapter3Handler::monstAtBarel);
-    t.field("monsCrying", &Chapter3Handler::monsCrying);
+    t.field("enemy", &Chapter3Handler::enemy).needsAt({kMonster});
+    t.field("monstrSlipCam", &Chapter3Handler::monstrSlipCam).needs(kVariantSlots);
+    t.field("enemyPendHit", &Chapter3Handler::enemyPendHit).needs(kVariantSlots);
+    t.field("enmyGlass", &Chapter3Handler::enmyGlass).needs(kVariantSlots);
+    t.field("monstAtBarel", &Chapter3Handler::monstAtBarel).needs(kVariantSlots);
+    t.field("monsCrying", &Chapter3Handler::monsCrying).needs(kVariantSlots);
     t.field("particles_Chap3", &Chapter3Handler::particles_Chap3);
     t.field("slipPartcls_In_All", &Chapter3Handler::slipPartcls_In_All);
-    t.field("pickups", &Chapter3Handler::pickups);
+    t.field("pickups", &Chapter3Handler::pickups).needs(kPickups);
     t.field("brokenGlasses", &Chapter3Handler::brokenGlasses);
     t.field("handsToHide", &Chapter3Handler::handsToHide);
     t.field("audioClips", &Chapter3Handler::audioClips);

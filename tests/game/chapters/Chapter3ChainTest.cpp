@@ -3,6 +3,7 @@
 #include "chapters/support/Chapter3Fixture.h"
 #include "enemies/DogAttack.h"
 #include "enemies/EnmyRoomSilence.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,7 +12,10 @@
 #include "interaction/FadeManager.h"
 #include "interaction/RayCastingObjects.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -272,6 +276,38 @@ TEST_F(Chapter3ChainTest, ADoorUnderTheLookOpensAndOffersNoMorePrompt) {
     handler().OPEN_Door_Individual();
     EXPECT_TRUE(playing(door, "Open All"));
     EXPECT_EQ(door.tag(), "Untagged");
+}
+
+// The scene data must hold the monster, every variant's figures and cameras, and the four pick-ups.
+TEST_F(Chapter3ChainTest, AChapterSceneWithoutAnElementTheChainAddressesIsRefused) {
+    struct Case {
+        const char* field;
+        std::size_t keep; // elements left in the array
+        const char* error;
+    };
+    const Case cases[] = {
+        {"enemy", 2, "Chapter3Handler.enemy: element 2 is missing"},
+        {"monstrSlipCam", 3, "Chapter3Handler.monstrSlipCam: element 3 is missing"},
+        {"monsCrying", 2, "Chapter3Handler.monsCrying: element 2 is missing"},
+        {"pickups", 3, "Chapter3Handler.pickups: element 3 is missing"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path folder = uniqueTempFolder("chapter3-needs");
+        std::filesystem::create_directories(folder);
+        copySceneFiles(testScenes("chapters"), folder);
+        nlohmann::json scene = nlohmann::json::parse(std::ifstream(folder / "Chap3.json"));
+        nlohmann::json handler = {{"type", "Chapter3Handler"}};
+        for (const char* field :
+             {"enemy", "monstrSlipCam", "enemyPendHit", "enmyGlass", "monstAtBarel", "monsCrying", "pickups"})
+            handler[field] = std::vector<int>(std::string(field) == c.field ? c.keep : 4, 2);
+        scene["objects"].push_back({{"id", 3}, {"name", "Chapter3"}, {"components", {handler}}});
+        std::ofstream(folder / "Chap3.json") << scene.dump();
+        useScenes(folder);
+        engine::Log::clear();
+        EXPECT_FALSE(scenes().loadSceneNow(2)) << c.field;
+        EXPECT_TRUE(engine::Log::contains("Chap3.json: /Chapter3: " + std::string(c.error))) << c.field;
+        std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace
