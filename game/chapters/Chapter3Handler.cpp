@@ -27,32 +27,14 @@ namespace {
 // Runs after the play screen's own start, which hides the controls this script gives back.
 constexpr int kAfterThePlayScreen = 1;
 
-constexpr std::size_t kMonster = 2;
 constexpr std::size_t kSecondVariant = 2;
 // The figures and cameras of each enemy variant, 1 to 3, after an unused element 0.
 constexpr std::size_t kVariantSlots = 4;
 constexpr std::size_t kPickups = 4;
-constexpr std::size_t kRopeCreak = 3;
 constexpr std::size_t kHook = 1;
 constexpr std::size_t kSandbag = 2;
 // pickups[3] is armed by the pendulum after the stage-7 clear, so that clear leaves it alone.
 constexpr std::size_t kPickupsClearedAtThePendulum = 3;
-constexpr std::size_t kPhoneCall = 0;
-constexpr std::size_t kFireCrackle = 11;
-
-constexpr int kDogStage = 0;
-constexpr int kSlickFloorStage = 1;
-constexpr int kRopeStage = 3;
-constexpr int kHookArmedStage = 4;
-constexpr int kSandbagArmedStage = 5;
-constexpr int kPendulumStage = 7;
-constexpr int kAfterPendulumStage = 8;
-constexpr int kGlassStage = 10;
-constexpr int kAfterGlassStage = 11;
-constexpr int kBarrelStage = 12;
-constexpr int kKickStage = 13;
-constexpr int kFireStage = 14;
-constexpr int kPhoneStage = 15;
 
 constexpr int kFirstFire = 15;
 constexpr int kBarrelClearedMarker = 13;
@@ -381,7 +363,7 @@ void Chapter3Handler::switchSound(const engine::Handle<engine::AudioSource>& sou
     if (source) source->setEnabled(on);
 }
 
-void Chapter3Handler::playEffect(std::size_t clip) const {
+void Chapter3Handler::playEffect(Effect clip) const {
     if (clip < audioClips.size()) playOnEffects(audioClips[clip]);
 }
 

@@ -8,18 +8,11 @@ namespace game {
 
 namespace {
 
-constexpr int kGlassStage = 10;
-constexpr int kBarrelStage = 12;
 constexpr std::size_t kRope = 0;
 constexpr float kRunningSpeed = 3.0f;
 constexpr float kWalkingSpeed = 1.0f;
 constexpr float kAttackDelaySeconds = 6.0f;
 constexpr float kEnragedSeconds = 15.0f;
-
-// The stages whose clear screen sends the monster after the player.
-bool enragesTheMonster(int stage) {
-    return stage == 2 || stage == 8 || stage == 11 || stage == 13;
-}
 
 // The hunter, the wanderer and the navigation of a creature, switched together.
 void setRoaming(engine::GameObject* creature, bool on) {
@@ -53,6 +46,12 @@ void Chapter3Handler::DisableMonster() {
 }
 
 // The monster may strike only once it has been walking for a while, whatever it is doing by then.
+// The stages whose clear screen sends the monster after the player.
+bool Chapter3Handler::enragesTheMonster(int stage) {
+    return stage == kAfterSlipStage || stage == kAfterPendulumStage || stage == kAfterGlassStage ||
+           stage == kKickStage;
+}
+
 void Chapter3Handler::EnableMonster() {
     invoke(&Chapter3Handler::EnabelAttack, kAttackDelaySeconds);
     engine::GameObject* creature = monster();

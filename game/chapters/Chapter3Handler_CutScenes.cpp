@@ -9,19 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kDogGrowl = 0;
-constexpr std::size_t kMonsterGroan = 1;
-constexpr std::size_t kMonsterSobbing = 6;
 constexpr std::size_t kStoreRoomDoor = 8;
-
-constexpr int kDogStage = 0;
-constexpr int kSlickFloorStage = 1;
-constexpr int kPendulumRigStage = 6;
-constexpr int kPendulumStage = 7;
-constexpr int kGlassSmashStage = 9;
-constexpr int kGlassStage = 10;
-constexpr int kBarrelStage = 12;
-constexpr int kFireStage = 14;
 
 constexpr float kFadeDelaySeconds = 3.0f;
 constexpr float kCutSceneSeconds = 8.0f;

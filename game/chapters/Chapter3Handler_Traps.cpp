@@ -9,20 +9,11 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kMonsterGroan = 1;
-constexpr std::size_t kHeavyImpact = 2;
-constexpr std::size_t kRopeCreak = 3;
-constexpr std::size_t kGlassCrash = 4;
-constexpr std::size_t kFireWhoosh = 5;
 constexpr std::size_t kSpareCrate = 3;
 constexpr std::size_t kPantryDoor = 11;
 constexpr std::size_t kBottleCrate = 20;
 constexpr std::size_t kFuelCan = 19;
-constexpr std::size_t kFireCrackle = 11;
-constexpr std::size_t kAmbience = 5;
-constexpr std::size_t kBackgroundMusic = 1;
 
-constexpr int kBarrelStage = 12;
 constexpr int kLastFireDone = 19;
 constexpr int kHintAfterThePendulum = 11;
 constexpr int kHintBeforeTheGlass = 10;
