@@ -2,7 +2,6 @@
 
 #include "chapters/Chapter3Handler.h"
 #include "enemies/DogAttack.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Tag.h"
@@ -33,18 +32,6 @@ bool playScreenShown(engine::SceneManager& scenes) {
     return !screen || screen->activeSelf();
 }
 
-// The drop goes through the chain's table, the way its drop button reaches it, so this volume needs no
-// more of chapter 3's script than the operation's name.
-void runDrop(Chapter3Handler& handler) {
-    const engine::ClassInfo* chain = engine::ClassRegistry::instance().find(typeid(Chapter3Handler));
-    const engine::MethodInfo* drop = chain ? chain->findMethod("DROP_Objects") : nullptr;
-    if (!drop) {
-        engine::Log::warning(handler.gameObject().path() + ": Chapter3Handler.DROP_Objects is not callable");
-        return;
-    }
-    drop->call(handler);
-}
-
 } // namespace
 
 void EnableDist::Start() {
@@ -71,7 +58,7 @@ void EnableDist::onPendulum() {
     pendulumDropped_ = true;
     engine::GameObject* monster = scene_elements::element(handler->enemy, kMonster);
     if (monster && enemyDragPlace) monster->transform().setPosition(enemyDragPlace->position());
-    runDrop(*handler);
+    handler->DROP_Objects();
 }
 
 } // namespace game
