@@ -1,6 +1,8 @@
 // Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
 // the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json; OUTPUT: scenes)
+//   scene-author scenes [OUTPUT]   (Levels.json, Chap3.json, prefabs/CrateDebris.json, PotDebris.json;
+//                                   OUTPUT: scenes)
+#include "Chap3.h"
 #include "Levels.h"
 #include "Props.h"
 
@@ -28,18 +30,21 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     const std::filesystem::path folder = argc == 3 ? argv[2] : source;
     scene_author::LevelsScene levels;
+    scene_author::Chap3Scene chap3;
     try {
         levels = scene_author::buildLevels(source);
+        chap3 = scene_author::buildChap3(source);
     } catch (const std::exception& error) {
         std::cerr << "scene-author: " << error.what() << "\n";
         return 1;
     }
-    const bool ok = write(folder / "Levels.json", levels.text) &&
+    const bool ok = write(folder / "Levels.json", levels.text) && write(folder / "Chap3.json", chap3.text) &&
                     write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
                           scene_author::crateDebrisPrefab()) &&
                     write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
                           scene_author::potDebrisPrefab());
     if (!ok) return 1;
     std::cout << "Levels.json: " << levels.objectCount << " objects\n";
+    std::cout << "Chap3.json: " << chap3.objectCount << " objects\n";
     return 0;
 }
