@@ -64,12 +64,18 @@ void buildMusic(SceneBuilder& scene, const SetPieces& pieces, std::array<Object*
         double volume;
     };
     const Source sources[kMusicCount] = {
-        {"PhoneCall", "phone_ring", false, true, 1.0},  {"BackgroundMusic", "ambient_drone", true, true, 0.5},
-        {"Spare2", "", false, false, 1.0},              {"Spare3", "", false, false, 1.0},
-        {"PunchLaugh", "punch", false, false, 1.0},     {"Ambience", "heartbeat", true, true, 0.25},
-        {"OneShotFX", "", true, false, 1.0},            {"DogAttackSound", "dog_growl", false, true, 1.0},
-        {"Spare8", "", false, false, 1.0},              {"Spare9", "", false, false, 1.0},
-        {"Spare10", "", false, false, 1.0},             {"FireCrackle", "fire_crackle", false, true, 0.6},
+        {"PhoneCall", "phone_ring", false, true, 1.0},
+        {"BackgroundMusic", "ambient_drone", true, true, 0.5},
+        {"Spare2", "", false, false, 1.0},
+        {"Spare3", "", false, false, 1.0},
+        {"PunchLaugh", "punch", false, false, 1.0},
+        {"Ambience", "heartbeat", true, true, 0.25},
+        {"OneShotFX", "", true, false, 1.0},
+        {"DogAttackSound", "dog_growl", false, true, 1.0},
+        {"Spare8", "", false, false, 1.0},
+        {"Spare9", "", false, false, 1.0},
+        {"Spare10", "", false, false, 1.0},
+        {"FireCrackle", "fire_crackle", false, true, 0.6},
     };
     for (std::size_t i = 0; i < kMusicCount; ++i) {
         const Source& s = sources[i];
@@ -114,15 +120,15 @@ Creatures buildCreatures(SceneBuilder& scene, CharacterPrefabs& prefabs) {
     equipHunter(dog, {"dog_growl", "dog_bark"}, 0.35, 0.9, true);
     dog.add("DogAttack");
     // Fed, the dog settles over its bowl.
-    dog.component("Animation")["clips"].push_back(Json{
-        {"name", "CommobAnim"},
-        {"length", 2},
-        {"wrap", "loop"},
-        {"tracks", Json::array({Json{{"path", ""},
-                                     {"property", "localScale"},
-                                     {"keys", Json::array({Json::array({0, vec({1, 1, 1})}),
-                                                           Json::array({1, vec({1, 0.92, 1})}),
-                                                           Json::array({2, vec({1, 1, 1})})})}}})}});
+    dog.component("Animation")["clips"].push_back(
+        Json{{"name", "CommobAnim"},
+             {"length", 2},
+             {"wrap", "loop"},
+             {"tracks", Json::array({Json{{"path", ""},
+                                          {"property", "localScale"},
+                                          {"keys", Json::array({Json::array({0, vec({1, 1, 1})}),
+                                                                Json::array({1, vec({1, 0.92, 1})}),
+                                                                Json::array({2, vec({1, 1, 1})})})}}})}});
     c.dogCam = &dog.child("Dog3Cam").at({0, 0.7, 0.6});
     c.dogCam->add("Camera")["enabled"] = false;
     for (int i = 0; i < 3; ++i) {
@@ -361,11 +367,11 @@ void wireHandler(Object& chapter, const Wiring& w) {
     c["slipPartcls_In_All"] = ids(w.pieces.slickGlints);
     c["pickups"] = ids(w.pieces.pickups);
     c["brokenGlasses"] = ids(w.pieces.brokenGlasses);
-    c["handsToHide"] = Json::array({w.hud.handgui->id(), w.hud.doorgui->id(), w.hud.handguiDumy->id(),
-                                    w.hud.hand4Others->id(), w.hud.hand2Distruct->id(),
-                                    w.hud.hand2pikdrop->id(), w.hud.glowHand->id(),
-                                    w.hud.jailGlowHands[0]->id(), w.hud.jailGlowHands[1]->id(),
-                                    w.hud.jailGlowHands[2]->id(), w.suspensePrompt->id()});
+    c["handsToHide"] =
+        Json::array({w.hud.handgui->id(), w.hud.doorgui->id(), w.hud.handguiDumy->id(),
+                     w.hud.hand4Others->id(), w.hud.hand2Distruct->id(), w.hud.hand2pikdrop->id(),
+                     w.hud.glowHand->id(), w.hud.jailGlowHands[0]->id(), w.hud.jailGlowHands[1]->id(),
+                     w.hud.jailGlowHands[2]->id(), w.suspensePrompt->id()});
     c["audioClips"] = Json::array(
         {"dog_growl", "zombie_groan", "hit", "wood_break", "glass_break", "fire_crackle", "zombie_groan"});
     c["monsAngryAudSrce"] = w.creatures.monsterSounds[0]->id();
@@ -390,10 +396,10 @@ void wireHandler(Object& chapter, const Wiring& w) {
 
 // Indexed by `hintConter3`; 3, 4 and 5 are the one monster whichever variant plays it.
 std::vector<Object*> hintTargets(const SetPieces& p, const Creatures& c) {
-    std::vector<Object*> t = {p.meat,          p.dogBowl,       p.oilCan,       c.monster,     c.monster,
-                              c.monster,       p.pickups[0],    p.pickups[1],   p.pickups[2],  p.pendulumMount,
-                              p.devices[20],   p.balconySpot,   p.dragPoint,    p.barrelChock, p.barrelSpot,
-                              p.kickSpot,      p.devices[19]};
+    std::vector<Object*> t = {p.meat,        p.dogBowl,     p.oilCan,     c.monster,     c.monster,
+                              c.monster,     p.pickups[0],  p.pickups[1], p.pickups[2],  p.pendulumMount,
+                              p.devices[20], p.balconySpot, p.dragPoint,  p.barrelChock, p.barrelSpot,
+                              p.kickSpot,    p.devices[19]};
     for (Object* bowl : p.fireBowls)
         t.push_back(bowl);
     return t;
@@ -437,8 +443,9 @@ Chap3Scene buildChap3(const std::filesystem::path& sceneFolder) {
     player.camera->component("Camera")["depth"] = 10;
     pieces.devices[12] = player.body;
     Spare spare = buildSpare(scene);
-    Object& suspensePrompt = hud::button(*hud.playScreen, "SuspenseHand", hud::anchored(0.5, 0.5, 110, 110, 0, 120),
-                                         hud::colors::plate, Json::array());
+    Object& suspensePrompt =
+        hud::button(*hud.playScreen, "SuspenseHand", hud::anchored(0.5, 0.5, 110, 110, 0, 120),
+                    hud::colors::plate, Json::array());
     suspensePrompt.inactive();
     Object& watcher = buildSegments(scene, suspensePrompt);
     suspensePrompt.component("Button")["onClick"] =
@@ -446,7 +453,16 @@ Chap3Scene buildChap3(const std::filesystem::path& sceneFolder) {
     buildStartPanel(scene, controller.id());
     rebindHud(hud, chapter.id());
 
-    Wiring w{house,  pieces, cast,  markers, creatures, spare, hud, player, music, &suspensePrompt,
+    Wiring w{house,
+             pieces,
+             cast,
+             markers,
+             creatures,
+             spare,
+             hud,
+             player,
+             music,
+             &suspensePrompt,
              hintTargets(pieces, creatures)};
     markHintTargets(w.hintTargets);
     wireHub(controller, w);

@@ -27,10 +27,12 @@ Object& cutSceneCamera(Object& parent, const std::string& name, Vec3 at, Vec3 ta
     return o;
 }
 
-template <class Make> std::array<Object*, kVariantSlots> perVariant(Object& parent, const std::string& name, Make make) {
+template <class Make>
+std::array<Object*, kVariantSlots> perVariant(Object& parent, const std::string& name, Make make) {
     std::array<Object*, kVariantSlots> out{};
     out[0] = &parent.child(name + " Unused").inactive();
-    for (int v = 1; v < int(kVariantSlots); ++v) out[v] = &make(v);
+    for (int v = 1; v < int(kVariantSlots); ++v)
+        out[v] = &make(v);
     return out;
 }
 
@@ -58,7 +60,8 @@ Cast buildCast(SceneBuilder& scene, CharacterPrefabs& prefabs) {
     c.onGlass = figureSet("EnemyOnGlass", {26, 0, 6}, -90, "Idle");
     c.atBarrel = figureSet("MonsterAtBarrel", {13, 0, 2.5}, 0, nullptr);
     c.crying = figureSet("MonsterCrying", {2, 0, 5}, 180, "Idle");
-    c.dogMeet = &character(figures, prefabs, "Dog", "DogEatingFigure", {-10.5, 0, -10.6}, 0, "Idle").inactive();
+    c.dogMeet =
+        &character(figures, prefabs, "Dog", "DogEatingFigure", {-10.5, 0, -10.6}, 0, "Idle").inactive();
     return c;
 }
 
@@ -67,7 +70,8 @@ namespace {
 // A glow over the spot, visible in the dark; its button, if any, is a screen-space canvas of its own that
 // lives and dies with the marker.
 Object& marker(Object& parent, int index, const MarkerPlan& plan, int handler) {
-    Object& m = parent.child("M" + std::to_string(index)).at(plan.at->position() + Vec3{0, 1.1, 0}).inactive();
+    Object& m =
+        parent.child("M" + std::to_string(index)).at(plan.at->position() + Vec3{0, 1.1, 0}).inactive();
     shape(m, "Glow", "sphere", {0, 0, 0}, {0.25, 0.25, 0.25}, {1.0, 0.85, 0.3, 0.7});
     if (*plan.action) {
         Object& canvas = m.child("ActionCanvas");
@@ -76,8 +80,9 @@ Object& marker(Object& parent, int index, const MarkerPlan& plan, int handler) {
         c["sortingOrder"] = 5;
         c["referenceResolution"] = Json::array({1280, 720});
         c["matchWidthOrHeight"] = 1.0;
-        Object& b = hud::button(canvas, "ActionBtn", hud::anchored(0.5, 1, 240, 80, 0, -170), hud::colors::action,
-                                Json::array({hud::call(handler, std::string("Chapter3Handler.") + plan.action)}));
+        Object& b =
+            hud::button(canvas, "ActionBtn", hud::anchored(0.5, 1, 240, 80, 0, -170), hud::colors::action,
+                        Json::array({hud::call(handler, std::string("Chapter3Handler.") + plan.action)}));
         hud::label(b, "", plan.caption, 30);
     }
     return m;
@@ -117,9 +122,9 @@ Markers buildMarkers(SceneBuilder& scene, const SetPieces& s, int handler) {
     c["sortingOrder"] = 5;
     c["referenceResolution"] = Json::array({1280, 720});
     c["matchWidthOrHeight"] = 1.0;
-    Object& kick = hud::button(*out.kickProp, "KickBtn", hud::anchored(0.5, 1, 240, 80, 0, -170),
-                               hud::colors::action,
-                               Json::array({hud::call(handler, "Chapter3Handler.OnclickBarrel_KICK")}));
+    Object& kick =
+        hud::button(*out.kickProp, "KickBtn", hud::anchored(0.5, 1, 240, 80, 0, -170), hud::colors::action,
+                    Json::array({hud::call(handler, "Chapter3Handler.OnclickBarrel_KICK")}));
     hud::label(kick, "", "KICK", 30);
     return out;
 }

@@ -25,8 +25,8 @@ House buildHouse(SceneBuilder& scene);
 // Everything the chain picks up, sets off or shows, and the spots the hints and markers point at.
 struct SetPieces {
     std::array<Object*, kDeviceCount> devices{};
-    Object* meat = nullptr;    // O0
-    Object* oilCan = nullptr;  // O1
+    Object* meat = nullptr;   // O0
+    Object* oilCan = nullptr; // O1
     std::array<Object*, 4> pickups{};
     Object* dogBowl = nullptr;
     Object* slickSpot = nullptr;

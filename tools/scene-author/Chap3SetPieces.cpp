@@ -111,13 +111,13 @@ void buildBarrel(Object& root, SetPieces& s) {
     Object& standing = carrier.child("StandingBarrel");
     Json& set = standing.add("Animation");
     set["playAutomatically"] = false;
-    set["clips"] = Json::array({Json{
-        {"name", "Barrel Set"},
-        {"length", 0.8},
-        {"wrap", "once"},
-        {"tracks", Json::array({Json{{"path", ""},
-                                     {"property", "localRotation"},
-                                     {"keys", rotationKeys({{0, 0}, {0.8, -90}})}}})}}});
+    set["clips"] =
+        Json::array({Json{{"name", "Barrel Set"},
+                          {"length", 0.8},
+                          {"wrap", "once"},
+                          {"tracks", Json::array({Json{{"path", ""},
+                                                       {"property", "localRotation"},
+                                                       {"keys", rotationKeys({{0, 0}, {0.8, -90}})}}})}}});
     shape(standing, "Staves", "cylinder", {0, 0.1, 0}, {0.8, 0.5, 0.8}, palette::wood);
     Object& rolling = carrier.child("RollingBarrel").inactive();
     shape(rolling, "Staves", "cylinder", {0, 0, 0}, {0.8, 0.5, 0.8}, palette::wood).rotated({0, 0, 90});
@@ -150,13 +150,12 @@ void buildFires(Object& root, SetPieces& s) {
 void buildPickUps(Object& root, SetPieces& s) {
     s.meat = &pickUp(root, "Meat", {2, 0.9, -12}, {0.3, 0.15, 0.2}, colors::meat, "key1");
     s.oilCan = &pickUp(root, "OilCan", {12, 0.5, -13}, {0.25, 0.35, 0.15}, colors::oil, "key1");
-    s.pickups[0] = &pickUp(root, "Rope", {-7, 7.3, 10}, {0.4, 0.15, 0.4}, colors::rope, "Untagged",
-                           "cylinder");
+    s.pickups[0] =
+        &pickUp(root, "Rope", {-7, 7.3, 10}, {0.4, 0.15, 0.4}, colors::rope, "Untagged", "cylinder");
     s.pickups[1] = &pickUp(root, "Hook", {16, 4.4, 12.5}, {0.1, 0.35, 0.1}, palette::steel, "Untagged");
     s.pickups[2] = &pickUp(root, "Sandbag", {18, 3.75, 9}, {0.4, 0.5, 0.3}, colors::sack, "Untagged");
     s.pickups[3] = &pickUp(root, "SpareCrate", {18.5, 4.2, 1}, {0.5, 0.4, 0.4}, palette::wood, "Untagged");
-    s.devices[19] =
-        &pickUp(root, "FuelCan", {11.5, 3.75, 13.6}, {0.3, 0.45, 0.2}, colors::fuel, "Untagged");
+    s.devices[19] = &pickUp(root, "FuelCan", {11.5, 3.75, 13.6}, {0.3, 0.45, 0.2}, colors::fuel, "Untagged");
     s.devices[20] =
         &pickUp(root, "BottleCrate", {18.5, 4.2, -1}, {0.5, 0.35, 0.4}, palette::wood, "Untagged");
     s.dogBowl = &root.child("DogBowl").at({-10.5, 0, -10});
@@ -187,7 +186,8 @@ SetPieces buildSetPieces(SceneBuilder& scene) {
     shape(*s.phone, "Handset", "box", {0, 0, 0}, {0.25, 0.1, 0.15}, palette::dark);
     Object& devices = scene.root("Devices");
     for (std::size_t i = 0; i < kDeviceCount; ++i)
-        if (!s.devices[i] && i != 12) s.devices[i] = &devices.child("Placeholder " + std::to_string(i)).inactive();
+        if (!s.devices[i] && i != 12)
+            s.devices[i] = &devices.child("Placeholder " + std::to_string(i)).inactive();
     return s;
 }
 
