@@ -6,7 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
+#include <cstddef>
 #include <vector>
+
+namespace engine {
+template <class T> class ClassTable;
+} // namespace engine
 
 namespace game {
 
@@ -110,9 +115,33 @@ public:
     void Onclick_Fires();
 
 private:
+    // Declared here so that the scheduled private steps can be registered with the others.
+    static const engine::ClassTable<Chapter3Handler> classTable;
+
     void EnablingHintButton();
     void EnabelAttack();
     void BeingNormal();
+
+    // The chain's steps (Chapter3Handler.cpp).
+    void resetChain();
+    void takeIntoHand(engine::GameObject& object);
+    void runPickUpStages();
+    void runDropStage();
+    void playOnEffects(const engine::AudioClipRef& clip) const;
+    void playEffect(std::size_t clip) const;
+    void setHintButton(bool shown) const;
+    void showHintButton() const;
+    void setMainCamera(bool shown) const;
+    void setDiscShown(bool shown) const;
+    engine::GameObject* monster() const;
+    int variant() const;
+    bool isVariantIndex(std::size_t size) const;
+
+    // The cut-scene of each stage (Chapter3Handler_CutScenes.cpp).
+    void playCutScene(int stage, std::size_t v);
+
+    // The dog and the monster (Chapter3Handler_Creatures.cpp).
+    void enrageMonster();
 };
 
 } // namespace game
