@@ -116,6 +116,8 @@ void hall(Object& house) {
     rail(h, "West Rail", {-8, 0, -2}, {-8, 0, 12});
     rail(h, "North Rail", {-8, 0, 12}, {12, 0, 12});
     rail(h, "East Rail", {12, 0, -2}, {12, 0, 7});
+    // The east walkway ends where the ramp begins below it.
+    rail(h, "East Gallery End", {12, 0, 7}, {14, 0, 7});
     // The ramp has no collider: no navigation mesh reaches up it, and the lip keeps the player off.
     Object& ramp = h.child("Ramp").at({13, 1.75, 7.75}).rotated({-20.2, 0, 0});
     shape(ramp, "Boards", "box", {0, 0, 0}, {1.8, 0.1, 10.1}, palette::wood);
@@ -124,7 +126,7 @@ void hall(Object& house) {
     // The attic above the west gallery, up a ladder.
     slab(h, "Attic Floor", -10, -6, 6, 12, 7.0, palette::floorboards);
     Flight ladder;
-    ladder.start = {-9, kGallery, 3.5};
+    ladder.start = {-9.5, kGallery, 3.5};
     ladder.stepsCount = 14;
     ladder.rise = 0.25;
     ladder.run = 0.18;
@@ -133,6 +135,8 @@ void hall(Object& house) {
     ladder.direction = 1;
     ladder.bottom = kGallery;
     stairs(h, "Attic Ladder", ladder, palette::wood);
+    // Up on the ladder the player stands above the rail: a screen keeps them off the hall's side.
+    box(h, "Ladder Screen", {-8, 5.5, 4.75}, {0.1, 4, 3.5}, palette::wood);
     box(h, "Roof Beam", {2, kRoof, 5}, {24, 0.4, 0.4}, palette::wood);
     lamp(h, "Hall Lamp South", {2, 6, 0}, 0.35, 10);
     lamp(h, "Hall Lamp North", {2, 6, 11}, 0.35, 10);
@@ -182,7 +186,10 @@ void doors(House& h) {
     yard.walkersPass = false;
     h.doors[2] = &door(d, yard);
     h.doors[3] = &door(d, plan("GalleryStairDoor", "Untagged", {-8, kGallery, -4}, 0));
-    h.doors[4] = &door(d, plan("AtticHatch", "Untagged", {-10, 7.0, 8}, 90));
+    // It swings out over the roof, clear of the attic floor.
+    DoorPlan hatch = plan("AtticHatch", "Untagged", {-10, 7.0, 8}, 90);
+    hatch.swing = 95;
+    h.doors[4] = &door(d, hatch);
     h.doors[5] = &door(d, plan("CellarDoor", "Untagged", {-7.5, kGround, -16}, 0));
     h.doors[6] = &door(d, plan("BedroomDoor", "Untagged", {-4.5, kGround, -16}, 0));
     h.doors[7] = &door(d, plan("SecondBedroomDoor", "Untagged", {6, kGround, -16}, 0));

@@ -122,7 +122,7 @@ void buildBarrel(Object& root, SetPieces& s) {
     Object& rolling = carrier.child("RollingBarrel").inactive();
     shape(rolling, "Staves", "cylinder", {0, 0, 0}, {0.8, 0.5, 0.8}, palette::wood).rotated({0, 0, 90});
     shape(rolling, "Hoop", "cylinder", {0, 0, 0}, {0.85, 0.05, 0.85}, palette::steel).rotated({0, 0, 90});
-    s.barrelChock = &pickUp(carrier, "BarrelChock", {0, -0.2, -0.6}, {0.5, 0.25, 0.3}, palette::wood, "key1");
+    s.barrelChock = &pickUp(carrier, "BarrelChock", {0.3, 0.02, 0.7}, {0.5, 0.25, 0.3}, palette::wood, "key1");
     s.barrelCarrier = &carrier;
     s.standingBarrel = &standing;
     s.rollingBarrel = &rolling;
@@ -155,7 +155,7 @@ void buildPickUps(Object& root, SetPieces& s) {
     s.pickups[1] = &pickUp(root, "Hook", {16, 4.4, 12.5}, {0.1, 0.35, 0.1}, palette::steel, "Untagged");
     s.pickups[2] = &pickUp(root, "Sandbag", {18, 3.75, 9}, {0.4, 0.5, 0.3}, colors::sack, "Untagged");
     s.pickups[3] = &pickUp(root, "SpareCrate", {18.5, 4.2, 1}, {0.5, 0.4, 0.4}, palette::wood, "Untagged");
-    s.devices[19] = &pickUp(root, "FuelCan", {11.5, 3.75, 13.6}, {0.3, 0.45, 0.2}, colors::fuel, "Untagged");
+    s.devices[19] = &pickUp(root, "FuelCan", {11.5, 3.75, 13.75}, {0.3, 0.45, 0.2}, colors::fuel, "Untagged");
     s.devices[20] =
         &pickUp(root, "BottleCrate", {18.5, 4.2, -1}, {0.5, 0.35, 0.4}, palette::wood, "Untagged");
     s.dogBowl = &root.child("DogBowl").at({-10.5, 0, -10});
