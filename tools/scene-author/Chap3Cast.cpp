@@ -72,7 +72,8 @@ namespace {
 Object& marker(Object& parent, int index, const MarkerPlan& plan, int handler) {
     Object& m =
         parent.child("M" + std::to_string(index)).at(plan.at->position() + Vec3{0, 1.1, 0}).inactive();
-    shape(m, "Glow", "sphere", {0, 0, 0}, {0.25, 0.25, 0.25}, {1.0, 0.85, 0.3, 0.7});
+    shape(m, "Glow", "sphere", {0, 0, 0}, {0.25, 0.25, 0.25}, {1.0, 0.85, 0.3, 0.7})
+        .component("MeshRenderer")["materials"][0]["_EmissionColor"] = rgba({0.8, 0.6, 0.2, 1});
     if (*plan.action) {
         Object& canvas = m.child("ActionCanvas");
         Json& c = canvas.add("Canvas");

@@ -150,7 +150,8 @@ void eastRooms(Object& house) {
     wallAlongX(e, "Corridor South", 4, span(14, 36, kGround, kGallery, {}, palette::stone));
     wallAlongX(e, "Corridor North", 8, span(14, 36, kGround, kGallery, {}, palette::stone));
     wallAlongZ(e, "Corridor End", 36, span(4, 8, kGround, kGallery, {}, palette::stone));
-    slab(e, "Corridor Roof", 17, 36, 4, 8, kGallery + 0.2, palette::ceiling);
+    // Open under the balcony, so the player sees the glass land.
+    slab(e, "Corridor Roof", 21, 36, 4, 8, kGallery + 0.2, palette::ceiling);
     // Pantry, balcony and workshop on the gallery level.
     slab(e, "Pantry Floor", 14, 20, -4, 2, kGallery, palette::floorboards);
     wallAlongX(e, "Pantry South", -4, span(14, 20, kGallery, 3));

@@ -36,6 +36,12 @@ Object& pickUp(Object& parent, const std::string& name, Vec3 at, Vec3 size, Colo
     return o;
 }
 
+// Flames, embers and glints light themselves: a lamp inside a shape leaves its surface dark.
+Object& glowing(Object& o, Color emission) {
+    o.component("MeshRenderer")["materials"][0]["_EmissionColor"] = rgba(emission);
+    return o;
+}
+
 Json rotationKeys(std::vector<std::pair<double, double>> angles) {
     Json keys = Json::array();
     for (const auto& [time, angle] : angles)
@@ -91,11 +97,12 @@ void buildGlass(Object& root, SetPieces& s) {
                             .at({18 + 2.4 * i, 3, i % 2 == 0 ? 5.3 : 6.7})
                             .rotated({0, 30.0 * i, 0})
                             .inactive();
-        shape(shard, "Glass", "box", {0, 0, 0}, {0.6, 0.05, 0.4}, colors::glass);
+        glowing(shape(shard, "Glass", "box", {0, 0, 0}, {0.8, 0.05, 0.6}, colors::glass),
+                {0.05, 0.08, 0.09, 1});
         Json& body = shard.add("Rigidbody");
         body["useGravity"] = false;
         body["mass"] = 0.5;
-        shard.add("BoxCollider")["size"] = vec({0.6, 0.05, 0.4});
+        shard.add("BoxCollider")["size"] = vec({0.8, 0.05, 0.6});
         s.brokenGlasses.push_back(&shard);
     }
 }
@@ -122,7 +129,8 @@ void buildBarrel(Object& root, SetPieces& s) {
     Object& rolling = carrier.child("RollingBarrel").inactive();
     shape(rolling, "Staves", "cylinder", {0, 0, 0}, {0.8, 0.5, 0.8}, palette::wood).rotated({0, 0, 90});
     shape(rolling, "Hoop", "cylinder", {0, 0, 0}, {0.85, 0.05, 0.85}, palette::steel).rotated({0, 0, 90});
-    s.barrelChock = &pickUp(carrier, "BarrelChock", {0.3, 0.02, 0.7}, {0.5, 0.25, 0.3}, palette::wood, "key1");
+    s.barrelChock =
+        &pickUp(carrier, "BarrelChock", {0.3, 0.02, 0.7}, {0.5, 0.25, 0.3}, palette::wood, "key1");
     s.barrelCarrier = &carrier;
     s.standingBarrel = &standing;
     s.rollingBarrel = &rolling;
@@ -137,7 +145,8 @@ void buildFires(Object& root, SetPieces& s) {
         shape(bowl, "Stand", "cylinder", {0, 0.4, 0}, {0.15, 0.4, 0.15}, palette::steel);
         shape(bowl, "Bowl", "cylinder", {0, 0.85, 0}, {0.7, 0.08, 0.7}, palette::steel);
         Object& fire = bowl.child("Fire" + std::to_string(i + 1)).at({0, 1.0, 0}).inactive();
-        shape(fire, "Flames", "sphere", {0, 0.2, 0}, {0.5, 0.6, 0.5}, colors::flame);
+        glowing(shape(fire, "Flames", "sphere", {0, 0.2, 0}, {0.5, 0.6, 0.5}, colors::flame),
+                {1.6, 0.7, 0.15, 1});
         Json& light = fire.add("Light");
         light["color"] = rgba({1.0, 0.6, 0.3, 1});
         light["intensity"] = 1.2;
@@ -180,7 +189,8 @@ SetPieces buildSetPieces(SceneBuilder& scene) {
     buildBarrel(root, s);
     buildFires(root, s);
     s.rescueFlare = &root.child("RescueFlare").at({2, 0, 5}).inactive();
-    shape(*s.rescueFlare, "Flare", "sphere", {0, 0.3, 0}, {0.3, 0.3, 0.3}, colors::flare);
+    glowing(shape(*s.rescueFlare, "Flare", "sphere", {0, 0.3, 0}, {0.3, 0.3, 0.3}, colors::flare),
+            {2, 0.3, 0.2, 1});
     s.rescueFlare->add("Light")["color"] = rgba({1, 0.3, 0.2, 1});
     s.phone = &root.child("Phone").at({-6, 0.9, -15.5});
     shape(*s.phone, "Handset", "box", {0, 0, 0}, {0.25, 0.1, 0.15}, palette::dark);
