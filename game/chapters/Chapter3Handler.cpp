@@ -27,28 +27,14 @@ namespace {
 // Runs after the play screen's own start, which hides the controls this script gives back.
 constexpr int kAfterThePlayScreen = 1;
 
-constexpr std::size_t kMonster = 2;
-constexpr std::size_t kBarrelSetClip = 3;
+constexpr std::size_t kSecondVariant = 2;
+// The figures and cameras of each enemy variant, 1 to 3, after an unused element 0.
+constexpr std::size_t kVariantSlots = 4;
+constexpr std::size_t kPickups = 4;
 constexpr std::size_t kHook = 1;
 constexpr std::size_t kSandbag = 2;
 // pickups[3] is armed by the pendulum after the stage-7 clear, so that clear leaves it alone.
 constexpr std::size_t kPickupsClearedAtThePendulum = 3;
-constexpr std::size_t kPhoneCall = 0;
-constexpr std::size_t kFireCrackle = 11;
-
-constexpr int kDogStage = 0;
-constexpr int kSlickFloorStage = 1;
-constexpr int kRopeStage = 3;
-constexpr int kHookStage = 4;
-constexpr int kSandbagStage = 5;
-constexpr int kPendulumStage = 7;
-constexpr int kAfterPendulumStage = 8;
-constexpr int kGlassStage = 10;
-constexpr int kAfterGlassStage = 11;
-constexpr int kBarrelStage = 12;
-constexpr int kKickStage = 13;
-constexpr int kFireStage = 14;
-constexpr int kPhoneStage = 15;
 
 constexpr int kFirstFire = 15;
 constexpr int kBarrelClearedMarker = 13;
@@ -61,7 +47,6 @@ constexpr float kJailPointOff = -1.0f;
 constexpr float kHideHandDelaySeconds = 1.0f;
 constexpr float kBarrelParentDelaySeconds = 3.0f;
 constexpr float kBackToMenuDelaySeconds = 60.0f;
-
 
 void showAllExcept(const std::vector<engine::Handle<engine::GameObject>>& objects, int shown) {
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -80,15 +65,15 @@ void pauseWith(engine::SceneManager& scenes, int value) {
 
 const engine::ClassTable<Chapter3Handler> Chapter3Handler::classTable("Chapter3Handler", [](auto& t) {
     t.order(kAfterThePlayScreen);
-    t.field("enemy", &Chapter3Handler::enemy);
-    t.field("monstrSlipCam", &Chapter3Handler::monstrSlipCam);
-    t.field("enemyPendHit", &Chapter3Handler::enemyPendHit);
-    t.field("enmyGlass", &Chapter3Handler::enmyGlass);
-    t.field("monstAtBarel", &Chapter3Handler::monstAtBarel);
-    t.field("monsCrying", &Chapter3Handler::monsCrying);
+    t.field("enemy", &Chapter3Handler::enemy).needsAt({kMonster});
+    t.field("monstrSlipCam", &Chapter3Handler::monstrSlipCam).needs(kVariantSlots);
+    t.field("enemyPendHit", &Chapter3Handler::enemyPendHit).needs(kVariantSlots);
+    t.field("enmyGlass", &Chapter3Handler::enmyGlass).needs(kVariantSlots);
+    t.field("monstAtBarel", &Chapter3Handler::monstAtBarel).needs(kVariantSlots);
+    t.field("monsCrying", &Chapter3Handler::monsCrying).needs(kVariantSlots);
     t.field("particles_Chap3", &Chapter3Handler::particles_Chap3);
     t.field("slipPartcls_In_All", &Chapter3Handler::slipPartcls_In_All);
-    t.field("pickups", &Chapter3Handler::pickups);
+    t.field("pickups", &Chapter3Handler::pickups).needs(kPickups);
     t.field("brokenGlasses", &Chapter3Handler::brokenGlasses);
     t.field("handsToHide", &Chapter3Handler::handsToHide);
     t.field("audioClips", &Chapter3Handler::audioClips);
@@ -218,11 +203,11 @@ void Chapter3Handler::runPickUpStages() {
         if (auto* hook = scene_elements::element(pickups, kHook)) hook->setTag("key1");
         ++nxtObjCnter;
     }
-    if (nxtObjCnter == kHookStage) {
+    if (nxtObjCnter == kHookArmedStage) {
         if (auto* sandbag = scene_elements::element(pickups, kSandbag)) sandbag->setTag("key1");
         ++nxtObjCnter;
     }
-    if (nxtObjCnter == kSandbagStage) {
+    if (nxtObjCnter == kSandbagArmedStage) {
         scene_elements::setComponentEnabled<engine::MeshRenderer>(hitPasGM, false);
         ++nxtObjCnter;
     }
@@ -230,7 +215,7 @@ void Chapter3Handler::runPickUpStages() {
         setHintButton(false);
         scene_elements::playClip(barrelSet.get(), "Barrel Set");
         scene_elements::setActive(barrelTriger, true);
-        playEffect(kBarrelSetClip);
+        playEffect(kRopeCreak);
     }
     if (nxtObjCnter == kFireStage) {
         paritclConter = kFirstFire;
@@ -261,7 +246,8 @@ void Chapter3Handler::runDropStage() {
         DogAttack::itemIgnrDist = kItemsIgnored;
         return;
     }
-    if (nxtObjCnter != kSlickFloorStage && nxtObjCnter != kAfterGlassStage && nxtObjCnter != kBarrelStage) return;
+    if (nxtObjCnter != kSlickFloorStage && nxtObjCnter != kAfterGlassStage && nxtObjCnter != kBarrelStage)
+        return;
     DisableMonster();
     if (nxtObjCnter == kAfterGlassStage) scene_elements::setActive(monster(), false);
     if (nxtObjCnter == kBarrelStage) {
@@ -278,11 +264,17 @@ void Chapter3Handler::OPEN_Door_Individual() {
     scene_elements::openDoor(door);
 }
 
-void Chapter3Handler::NEXT_Disc(int discVal) { discounterc3 = discVal; }
+void Chapter3Handler::NEXT_Disc(int discVal) {
+    discounterc3 = discVal;
+}
 
-void Chapter3Handler::Hide_Hand() { scene_elements::setAllActive(handsToHide, false); }
+void Chapter3Handler::Hide_Hand() {
+    scene_elements::setAllActive(handsToHide, false);
+}
 
-void Chapter3Handler::EnablingHintButton() { showHintButton(); }
+void Chapter3Handler::EnablingHintButton() {
+    showHintButton();
+}
 
 void Chapter3Handler::ObjectiveClear() {
     scene_elements::setActive(dogMeet, false);
@@ -332,12 +324,12 @@ void Chapter3Handler::Resume() {
     }
     scene_elements::setActive(barrelParent, false);
     scene_elements::setActive(penduTriger, false);
-    if (monsFeetRollSond) monsFeetRollSond->setEnabled(false);
-    if (monsFeetHitSond) monsFeetHitSond->setEnabled(false);
+    switchSound(monsFeetRollSond, false);
+    switchSound(monsFeetHitSond, false);
     pauseWith(scenes(), GamePlay::kResume);
     // Only the second variant's slip camera goes; the main camera draws over the others.
-    scene_elements::setActive(monstrSlipCam, kMonster, false);
-    if (monsFeetAwSond) monsFeetAwSond->setEnabled(false);
+    scene_elements::setActive(monstrSlipCam, kSecondVariant, false);
+    switchSound(monsFeetAwSond, false);
     setMainCamera(true);
     scene_elements::setActive(eventComonCam, false);
     scene_elements::setActive(pendulumCam, false);
@@ -359,13 +351,19 @@ void Chapter3Handler::PhoneCalling() {
     invoke(&Chapter3Handler::Back2Menu, kBackToMenuDelaySeconds);
 }
 
-void Chapter3Handler::Back2Menu() { scenes().loadScene("Menu"); }
+void Chapter3Handler::Back2Menu() {
+    scenes().loadScene("Menu");
+}
 
 void Chapter3Handler::playOnEffects(const engine::AudioClipRef& clip) const {
     if (rayCastObj) scene_elements::playOnEffects(*rayCastObj, clip);
 }
 
-void Chapter3Handler::playEffect(std::size_t clip) const {
+void Chapter3Handler::switchSound(const engine::Handle<engine::AudioSource>& source, bool on) {
+    if (source) source->setEnabled(on);
+}
+
+void Chapter3Handler::playEffect(Effect clip) const {
     if (clip < audioClips.size()) playOnEffects(audioClips[clip]);
 }
 
@@ -388,9 +386,13 @@ void Chapter3Handler::setDiscShown(bool shown) const {
     if (eventSObj) scene_elements::setActive(eventSObj->discOuter, shown);
 }
 
-engine::GameObject* Chapter3Handler::monster() const { return scene_elements::element(enemy, kMonster); }
+engine::GameObject* Chapter3Handler::monster() const {
+    return scene_elements::element(enemy, kMonster);
+}
 
-int Chapter3Handler::variant() const { return prefs().getInt(keys::kEnemySelection); }
+int Chapter3Handler::variant() const {
+    return prefs().getInt(keys::kEnemySelection);
+}
 
 bool Chapter3Handler::isVariantIndex(std::size_t size) const {
     const int v = variant();

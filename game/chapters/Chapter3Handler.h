@@ -118,6 +118,42 @@ private:
     // Declared here so that the scheduled private steps can be registered with the others.
     static const engine::ClassTable<Chapter3Handler> classTable;
 
+    // The stages the chain's steps look for.
+    enum Stage : int {
+        kDogStage = 0,
+        kSlickFloorStage = 1,
+        kAfterSlipStage = 2,
+        kRopeStage = 3,
+        kHookArmedStage = 4,
+        kSandbagArmedStage = 5,
+        kPendulumRigStage = 6,
+        kPendulumStage = 7,
+        kAfterPendulumStage = 8,
+        kGlassSmashStage = 9,
+        kGlassStage = 10,
+        kAfterGlassStage = 11,
+        kBarrelStage = 12,
+        kKickStage = 13,
+        kFireStage = 14,
+        kPhoneStage = 15,
+    };
+    static constexpr std::size_t kMonster = 2;
+    // audioClips, by what they sound.
+    enum Effect : std::size_t {
+        kDogGrowl = 0,
+        kMonsterGroan = 1,
+        kHeavyImpact = 2,
+        kRopeCreak = 3,
+        kGlassCrash = 4,
+        kFireWhoosh = 5,
+        kMonsterSobbing = 6,
+    };
+    // The hub's sources this script switches.
+    static constexpr std::size_t kPhoneCall = 0;
+    static constexpr std::size_t kBackgroundMusic = 1;
+    static constexpr std::size_t kAmbience = 5;
+    static constexpr std::size_t kFireCrackle = 11;
+
     void EnablingHintButton();
     void EnabelAttack();
     void BeingNormal();
@@ -128,7 +164,8 @@ private:
     void runPickUpStages();
     void runDropStage();
     void playOnEffects(const engine::AudioClipRef& clip) const;
-    void playEffect(std::size_t clip) const;
+    void playEffect(Effect clip) const;
+    static void switchSound(const engine::Handle<engine::AudioSource>& source, bool on);
     void setHintButton(bool shown) const;
     void showHintButton() const;
     void setMainCamera(bool shown) const;
@@ -142,6 +179,7 @@ private:
 
     // The dog and the monster (Chapter3Handler_Creatures.cpp).
     void enrageMonster();
+    static bool enragesTheMonster(int stage);
 };
 
 } // namespace game

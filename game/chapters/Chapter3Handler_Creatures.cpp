@@ -1,6 +1,4 @@
 #include "chapters/Chapter3Handler.h"
-
-#include "ads/Hints.h"
 #include "enemies/DogAttack.h"
 #include "enemies/randommove.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -10,16 +8,11 @@ namespace game {
 
 namespace {
 
-constexpr int kGlassStage = 10;
-constexpr int kBarrelStage = 12;
 constexpr std::size_t kRope = 0;
 constexpr float kRunningSpeed = 3.0f;
 constexpr float kWalkingSpeed = 1.0f;
 constexpr float kAttackDelaySeconds = 6.0f;
 constexpr float kEnragedSeconds = 15.0f;
-
-// The stages whose clear screen sends the monster after the player.
-bool enragesTheMonster(int stage) { return stage == 2 || stage == 8 || stage == 11 || stage == 13; }
 
 // The hunter, the wanderer and the navigation of a creature, switched together.
 void setRoaming(engine::GameObject* creature, bool on) {
@@ -31,10 +24,6 @@ void setRoaming(engine::GameObject* creature, bool on) {
 void setSpeed(engine::GameObject* creature, float speed) {
     if (!creature) return;
     if (auto* agent = creature->getComponent<engine::NavMeshAgent>()) agent->setSpeed(speed);
-}
-
-void switchSource(const engine::Handle<engine::AudioSource>& source, bool on) {
-    if (source) source->setEnabled(on);
 }
 
 } // namespace
@@ -57,6 +46,12 @@ void Chapter3Handler::DisableMonster() {
 }
 
 // The monster may strike only once it has been walking for a while, whatever it is doing by then.
+// The stages whose clear screen sends the monster after the player.
+bool Chapter3Handler::enragesTheMonster(int stage) {
+    return stage == kAfterSlipStage || stage == kAfterPendulumStage || stage == kAfterGlassStage ||
+           stage == kKickStage;
+}
+
 void Chapter3Handler::EnableMonster() {
     invoke(&Chapter3Handler::EnabelAttack, kAttackDelaySeconds);
     engine::GameObject* creature = monster();
@@ -73,17 +68,19 @@ void Chapter3Handler::EnableMonster() {
 
 void Chapter3Handler::enrageMonster() {
     engine::GameObject* creature = monster();
-    switchSource(monsAngryAudSrce, true);
+    switchSound(monsAngryAudSrce, true);
     scene_elements::playClip(creature, "Zombie Running");
     setSpeed(creature, kRunningSpeed);
 }
 
-void Chapter3Handler::EnabelAttack() { scene_elements::setComponentEnabled<DogAttack>(monster(), true); }
+void Chapter3Handler::EnabelAttack() {
+    scene_elements::setComponentEnabled<DogAttack>(monster(), true);
+}
 
 void Chapter3Handler::BeingNormal() {
     engine::GameObject* creature = monster();
     scene_elements::playClip(creature, "walk");
-    switchSource(monsAngryAudSrce, false);
+    switchSound(monsAngryAudSrce, false);
     setSpeed(creature, kWalkingSpeed);
 }
 

@@ -1,7 +1,4 @@
 #include "chapters/Chapter3Handler.h"
-
-#include "ads/Hints.h"
-#include "enemies/DogAttack.h"
 #include "enemies/PatrolBehaviorNew.h"
 #include "engine/anim/Animation.h"
 #include "interaction/FadeManager.h"
@@ -12,19 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kDogGrowl = 0;
-constexpr std::size_t kMonsterGroan = 1;
-constexpr std::size_t kMonsterSobbing = 6;
 constexpr std::size_t kStoreRoomDoor = 8;
-
-constexpr int kDogStage = 0;
-constexpr int kSlickFloorStage = 1;
-constexpr int kPendulumRigStage = 6;
-constexpr int kPendulumStage = 7;
-constexpr int kGlassSmashStage = 9;
-constexpr int kGlassStage = 10;
-constexpr int kBarrelStage = 12;
-constexpr int kFireStage = 14;
 
 constexpr float kFadeDelaySeconds = 3.0f;
 constexpr float kCutSceneSeconds = 8.0f;
@@ -32,10 +17,6 @@ constexpr float kHintButtonDelaySeconds = 3.0f;
 constexpr float kPendulumDelaySeconds = 2.0f;
 constexpr float kGlassDelaySeconds = 2.0f;
 constexpr float kBackwards = -1.0f;
-
-void enableSource(const engine::Handle<engine::AudioSource>& source) {
-    if (source) source->setEnabled(true);
-}
 
 } // namespace
 
@@ -61,7 +42,8 @@ void Chapter3Handler::playCutScene(int stage, std::size_t v) {
         playEffect(kDogGrowl);
         scene_elements::setActive(eventComonCam, true);
         if (rayCastObj)
-            if (auto* door = scene_elements::element(rayCastObj->all_Doors, kStoreRoomDoor)) door->setTag("Door1");
+            if (auto* door = scene_elements::element(rayCastObj->all_Doors, kStoreRoomDoor))
+                door->setTag("Door1");
         break;
     case kSlickFloorStage:
         playEffect(kMonsterGroan);
@@ -91,16 +73,16 @@ void Chapter3Handler::playCutScene(int stage, std::size_t v) {
         DisableMonster();
         scene_elements::setActive(bGlassCam, true);
         scene_elements::setActive(enmyGlass, v, true);
-        enableSource(monsFeetHitSond);
-        enableSource(monsFeetAwSond);
+        switchSound(monsFeetHitSond, true);
+        switchSound(monsFeetAwSond, true);
         scene_elements::setActive(glassTrigger, false);
         break;
     case kBarrelStage: {
         DisableMonster();
         engine::GameObject* atTheBarrel = scene_elements::element(monstAtBarel, v);
         scene_elements::setActive(atTheBarrel, true);
-        enableSource(monsFeetRollSond);
-        enableSource(monsFeetAwSond);
+        switchSound(monsFeetRollSond, true);
+        switchSound(monsFeetAwSond, true);
         if (atTheBarrel)
             if (auto* animation = atTheBarrel->getComponent<engine::Animation>())
                 if (auto* running = animation->state("Zombie Running")) running->setSpeed(kBackwards);

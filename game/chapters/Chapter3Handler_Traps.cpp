@@ -1,6 +1,5 @@
-#include "chapters/Chapter3Handler.h"
-
 #include "ads/Hints.h"
+#include "chapters/Chapter3Handler.h"
 #include "enemies/PatrolBehaviorNew.h"
 #include "engine/physics/Rigidbody.h"
 #include "interaction/RayCastingObjects.h"
@@ -10,20 +9,11 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kMonsterGroan = 1;
-constexpr std::size_t kHeavyImpact = 2;
-constexpr std::size_t kRopeCreak = 3;
-constexpr std::size_t kGlassCrash = 4;
-constexpr std::size_t kFireWhoosh = 5;
 constexpr std::size_t kSpareCrate = 3;
 constexpr std::size_t kPantryDoor = 11;
 constexpr std::size_t kBottleCrate = 20;
 constexpr std::size_t kFuelCan = 19;
-constexpr std::size_t kFireCrackle = 11;
-constexpr std::size_t kAmbience = 5;
-constexpr std::size_t kBackgroundMusic = 1;
 
-constexpr int kBarrelStage = 12;
 constexpr int kLastFireDone = 19;
 constexpr int kHintAfterThePendulum = 11;
 constexpr int kHintBeforeTheGlass = 10;
@@ -34,10 +24,6 @@ constexpr float kBarrelClearDelaySeconds = 6.0f;
 
 void tag(engine::GameObject* object, std::string_view name) {
     if (object) object->setTag(name);
-}
-
-void switchSource(const engine::Handle<engine::AudioSource>& source, bool on) {
-    if (source) source->setEnabled(on);
 }
 
 } // namespace
@@ -90,8 +76,8 @@ void Chapter3Handler::OnclickBarrel_KICK() {
     scene_elements::setActive(barrelTriger, false);
     if (rayCastObj) tag(scene_elements::element(rayCastObj->all_ObjDevics, kFuelCan), "key1");
     playEffect(kHeavyImpact);
-    switchSource(monsFeetRollSond, false);
-    switchSource(monsFeetAwSond, false);
+    switchSound(monsFeetRollSond, false);
+    switchSound(monsFeetAwSond, false);
     ++Hints::hintConter3;
     scene_elements::setComponentEnabled<PatrolBehaviorNew>(barrelParent, false);
     if (isVariantIndex(enemy.size())) {
@@ -121,7 +107,7 @@ void Chapter3Handler::Onclick_Fires() {
     showHintButton();
     if (paritclConter != kLastFireDone) return;
     DROP_Objects();
-    switchSource(monsAngryAudSrce, false);
+    switchSound(monsAngryAudSrce, false);
     scene_elements::setActive(monster(), false);
     scene_elements::switchSource(rayCastObj.get(), kAmbience, false);
     scene_elements::switchSource(rayCastObj.get(), kBackgroundMusic, false);
