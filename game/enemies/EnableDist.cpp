@@ -2,6 +2,7 @@
 
 #include "chapters/Chapter3Handler.h"
 #include "enemies/DogAttack.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Tag.h"
@@ -24,11 +25,24 @@ const engine::ClassTable<EnableDist> enableDistTable("EnableDist", [](auto& t) {
 const engine::Tag kPlayerTag("Player");
 const engine::Tag kPendulumTag("PenduON");
 
-// The play screen is hidden while a fade or a cut-scene runs: the pendulum's drop waits for play.
+// The play screen is hidden while a fade or a cut-scene runs: the pendulum's drop waits for play. A scene
+// without a play screen has nothing that hides play.
 bool playScreenShown(engine::SceneManager& scenes) {
     const GamePlay* play = scenes.find<GamePlay>();
     const engine::GameObject* screen = play ? play->PlayScreen.get() : nullptr;
-    return screen && screen->activeSelf();
+    return !screen || screen->activeSelf();
+}
+
+// The drop goes through the chain's table, the way its drop button reaches it, so this volume needs no
+// more of chapter 3's script than the operation's name.
+void runDrop(Chapter3Handler& handler) {
+    const engine::ClassInfo* chain = engine::ClassRegistry::instance().find(typeid(Chapter3Handler));
+    const engine::MethodInfo* drop = chain ? chain->findMethod("DROP_Objects") : nullptr;
+    if (!drop) {
+        engine::Log::warning(handler.gameObject().path() + ": Chapter3Handler.DROP_Objects is not callable");
+        return;
+    }
+    drop->call(handler);
 }
 
 } // namespace
@@ -57,7 +71,7 @@ void EnableDist::onPendulum() {
     pendulumDropped_ = true;
     engine::GameObject* monster = scene_elements::element(handler->enemy, kMonster);
     if (monster && enemyDragPlace) monster->transform().setPosition(enemyDragPlace->position());
-    handler->DROP_Objects();
+    runDrop(*handler);
 }
 
 } // namespace game

@@ -96,10 +96,6 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     pickUp(store, "Bottle2", {2.4, -3.85, -3.2}, {0.1, 0.3, 0.1}, {0.1, 0.3, 0.15, 1});
     hittable(store, "Bucket1", {6, -3.8, -2}, {0.35, 0.4, 0.35}, palette::steel);
     hittable(store, "Bucket2", {7, -3.8, -1}, {0.35, 0.4, 0.35}, palette::steel);
-    Object& doll = store.child("RagDoll").tagged("Suspense").at({9, -4, -9});
-    doll.add("BoxCollider")["size"] = vec({0.4, 0.6, 0.3});
-    shape(doll, "Cloth", "capsule", {0, 0.3, 0}, {0.3, 0.3, 0.2}, palette::cloth);
-    shape(doll, "doll", "sphere", {0, 0.6, 0}, {0.18, 0.18, 0.18}, palette::skin);
 
     // Cell A: the second boy and the point the player wakes at.
     Object& cell = root.child("CellA");
@@ -114,8 +110,6 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
                    {-14.85, -2.8, -8.0 + 2 * i}, -90);
     c.jailLock = &lock(jail, "JailLock", {-2.15, -2.7, -4.2}, -90);
     c.jailLock->add("JailGlowBtns")["anim"] = c.jailLock->id();
-
-    volume(jail, "SG1", {-11.5, -2.5, -0.8}, {2, 3, 1});
 
     // The utility room's three switches, named as the game recognises them.
     Object& utility = root.child("Utility");

@@ -89,11 +89,6 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     Object& root = scene.root("Ch2Root").inactive();
     c.root = &root;
     c.start = &root.child("Ch2Start").at({-9, 0, -5}).rotated({0, 90, 0});
-    volume(root, "SG0", {-9, 1.5, -5}, {3, 3, 3});
-    volume(root, "SG-B", {0, 1.5, 7.5}, {1.5, 3, 2.5});
-    volume(root, "SG-A", {1, 5, 6}, {1.5, 3, 1.5});
-    volume(root, "EV2a", {3.5, 1.5, -7}, {2, 3, 2});
-    volume(root, "EV2b", {2, 1.5, 1}, {2, 3, 2});
     box(root, "StairsBlocker", {2, 0.6, 1}, {2, 1.2, 2}, palette::wood);
 
     // The two glow-switch tasks: closet C1 in the living room, C2 in the dining room.

@@ -9,6 +9,7 @@
 #include "Hunters.h"
 #include "Player.h"
 #include "Props.h"
+#include "Triggers.h"
 
 namespace scene_author {
 
@@ -162,6 +163,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Player player = buildPlayer(scene, hud, {-2, 0, -24}, false);
     devices.objects[9] = player.punchCam;
     devices.objects[12] = player.body;
+    buildTriggers({c1.root, c2.root, hud.playScreen, player.camera});
 
     Object& setup = scene.root("LevelSetup");
     Json& levels = setup.add("Levels");

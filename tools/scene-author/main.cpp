@@ -1,10 +1,11 @@
 // Writes the chapter scene and its broken-object templates into a scene folder, taking the characters from
 // the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, Chap3.json, prefabs/CrateDebris.json, PotDebris.json;
-//                                   OUTPUT: scenes)
+//   scene-author scenes [OUTPUT]   (Levels.json, Chap3.json, prefabs/CrateDebris.json, PotDebris.json,
+//                                   SuspenseBurst.json; OUTPUT: scenes)
 #include "Chap3.h"
 #include "Levels.h"
 #include "Props.h"
+#include "Triggers.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
                     write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
                           scene_author::crateDebrisPrefab()) &&
                     write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
-                          scene_author::potDebrisPrefab());
+                          scene_author::potDebrisPrefab()) &&
+                    write(folder / "prefabs" / (std::string(scene_author::kSuspenseBurst) + ".json"),
+                          scene_author::suspenseBurstPrefab());
     if (!ok) return 1;
     std::cout << "Levels.json: " << levels.objectCount << " objects\n";
     std::cout << "Chap3.json: " << chap3.objectCount << " objects\n";
