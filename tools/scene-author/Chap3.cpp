@@ -8,6 +8,7 @@
 #include "Hunters.h"
 #include "Player.h"
 #include "Props.h"
+#include "Triggers.h"
 
 #include <stdexcept>
 
@@ -221,7 +222,7 @@ Object& buildSegments(SceneBuilder& scene, Object& handUi) {
     scarecrow.child("scarecrow");
     Object& watcher = root.child("S3");
     Json& suspense = watcher.add("SuddenSuspence");
-    suspense["partclEffct"] = kPotDebris;
+    suspense["partclEffct"] = kSuspenseBurst;
     suspense["handUi"] = handUi.id();
     suspense["objCode"] = "scarecrow";
     return watcher;
