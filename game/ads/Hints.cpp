@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 const engine::ClassTable<Hints> hintsTable("Hints", [](auto& t) {
-    t.field("hintObjects", &Hints::hintObjects);
+    t.field("hintObjects", &Hints::hintObjects).needsIn("Levels", 41).needsIn("Chap3", 21);
     t.field("hintParticleEffct", &Hints::hintParticleEffct);
     t.field("hintBtn", &Hints::hintBtn);
     t.classField("hintCounter", &Hints::hintCounter);

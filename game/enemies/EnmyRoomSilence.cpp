@@ -6,7 +6,10 @@ namespace game {
 
 namespace {
 const engine::ClassTable<EnmyRoomSilence> enmyRoomTable("EnmyRoomSilence", [](auto& t) {
-    t.field("enmySnorings", &EnmyRoomSilence::enmySnorings);
+    // One sleeper per enemy variant; element 0 stands unused.
+    t.field("enmySnorings", &EnmyRoomSilence::enmySnorings)
+        .needsAtIn("Levels", {1, 2, 3})
+        .needsAtIn("Chap3", {1, 2, 3});
     t.field("jail2Door", &EnmyRoomSilence::jail2Door);
     t.classField("enmyAwknConter", &EnmyRoomSilence::enmyAwknConter);
     t.method("EnemyAwaken", &EnmyRoomSilence::EnemyAwaken);

@@ -21,11 +21,15 @@
 namespace engine {
 
 // Elements of an array field that scene data must fill. Declared with the field, so the scene loader and
-// an offline scene checker read the same list.
+// the scene checker read the same list.
 struct IndexedNeed {
     std::vector<std::size_t> indices;
     // The component each of those elements' objects must carry; void when any object will do.
     std::type_index component = typeid(void);
+    // Empty for a need of every scene, which the loader enforces. Otherwise the one scene (by file name
+    // without extension) whose content must fill it: the scene checker holds that scene to it, while the
+    // loader lets a test's small scene of the same class leave it out.
+    std::string scene;
 };
 
 // A field of a component, by its name in scene data and on the console.
@@ -40,6 +44,11 @@ struct FieldInfo {
     std::function<GameObject*(const Component&, std::size_t)> elementObject;
     std::vector<IndexedNeed> needs;
 };
+
+// Why one needed element of `component`'s array field falls short ("element 3 is missing: ..."); empty when
+// it is there and carries what the need asks.
+std::string unmetNeed(const Component& component, const FieldInfo& field, const IndexedNeed& need,
+                      std::size_t index);
 
 // A call with its arguments already decoded: made once (a button binding, at load) and run at will.
 using BoundCall = std::function<void(Component&)>;
@@ -150,12 +159,25 @@ public:
         std::vector<std::size_t> indices(count);
         for (std::size_t i = 0; i < count; ++i)
             indices[i] = i;
-        return add({std::move(indices), typeid(void)});
+        return add({std::move(indices), typeid(void), {}});
     }
     // These elements must each refer to an object, which carries `component` unless that is void.
     FieldDeclaration& needsAt(std::initializer_list<std::size_t> indices,
                               std::type_index component = typeid(void)) {
-        return add({std::vector<std::size_t>(indices), component});
+        return add({std::vector<std::size_t>(indices), component, {}});
+    }
+    // As needs and needsAt, for what only the named scene's content must fill (a chapter's panels, say,
+    // of which a test scene builds three).
+    FieldDeclaration& needsIn(const char* scene, std::size_t count) {
+        needs(count);
+        info_.fields[field_].needs.back().scene = scene;
+        return *this;
+    }
+    FieldDeclaration& needsAtIn(const char* scene, std::initializer_list<std::size_t> indices,
+                                std::type_index component = typeid(void)) {
+        needsAt(indices, component);
+        info_.fields[field_].needs.back().scene = scene;
+        return *this;
     }
 
 private:
