@@ -27,6 +27,18 @@ constexpr std::array<std::string_view, 1> kCompletionClasses = {"GameComplete"};
 // How far from the mesh a place may stand and still be in the player's reach: a key on a shelf, a switch
 // on a wall, a door's middle.
 constexpr float kReach = 2.5f;
+// The nearest mesh to a key on a shelf, or to a player put beside a sofa, may be the top of the furniture,
+// an island the player never stands on: the floor below is tried too, a step at a time down to the reach.
+constexpr float kStepDown = 0.5f;
+constexpr float kStandRadius = 1.0f;
+
+// Whether the object's root is active: the part of the scene the way in shows. Places inactive below it
+// (the copies a capture puts out) still count.
+bool inShownPart(const engine::GameObject& object) {
+    const engine::Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    return root->gameObject().activeSelf();
+}
 
 bool isCompletionPoint(const engine::GameObject& object) {
     for (std::string_view name : kCompletionClasses)
@@ -41,10 +53,41 @@ bool mustBeReached(const engine::GameObject& object) {
     return isCompletionPoint(object);
 }
 
-const engine::GameObject* playerStart(const engine::Scene& scene) {
+// The objects a field that starts the player refers to.
+void addStarts(const engine::Component& component, const engine::FieldInfo& field,
+               std::vector<const engine::GameObject*>& starts) {
+    if (field.object) {
+        if (const engine::GameObject* start = field.object(component)) starts.push_back(start);
+        return;
+    }
+    if (!field.elementObject) return;
+    for (std::size_t i = 0; i < field.elementCount(component); ++i)
+        if (const engine::GameObject* start = field.elementObject(component, i)) starts.push_back(start);
+}
+
+// Where the player stands when the scene starts, then wherever a class table says the game puts it.
+std::vector<const engine::GameObject*> playerStarts(const engine::Scene& scene) {
+    std::vector<const engine::GameObject*> starts;
     for (const auto& object : scene.objects())
-        if (object->compareTag("Player")) return object.get();
-    return nullptr;
+        if (object->compareTag("Player")) {
+            starts.push_back(object.get());
+            break;
+        }
+    if (starts.empty()) return starts;
+    for (const auto& object : scene.objects())
+        for (const auto& component : object->components())
+            for (const engine::ClassInfo* c = component->classInfo(); c; c = c->base)
+                for (const engine::FieldInfo& field : c->fields)
+                    if (field.startsPlayer) addStarts(*component, field, starts);
+    std::erase_if(starts, [](const engine::GameObject* start) { return !inShownPart(*start); });
+    return starts;
+}
+
+std::string pathList(const std::vector<const engine::GameObject*>& objects) {
+    std::string list;
+    for (const engine::GameObject* object : objects)
+        list += (list.empty() ? "" : ", ") + object->path();
+    return list;
 }
 
 std::string metres(float value) {
@@ -54,12 +97,37 @@ std::string metres(float value) {
     return text.str();
 }
 
+// The length of the shortest complete path from one of the starts to `to`; negative when there is none.
+float shortestWalk(const engine::NavMeshData& mesh, const std::vector<glm::vec3>& starts, glm::vec3 to) {
+    float shortest = -1.0f;
+    for (glm::vec3 from : starts) {
+        engine::NavMeshPath path;
+        mesh.calculatePath(from, to, engine::NavArea::allAreas, path);
+        if (path.status == engine::NavPathStatus::Complete && (shortest < 0.0f || path.length() < shortest))
+            shortest = path.length();
+    }
+    return shortest;
+}
+
+// The mesh points the player may stand on to reach `place`: the nearest one, and the nearest to each
+// step below it.
+std::vector<glm::vec3> placesToStand(const engine::NavMeshData& mesh, glm::vec3 place) {
+    std::vector<glm::vec3> points;
+    engine::NavMeshHit hit;
+    if (mesh.samplePosition(place, kReach, engine::NavArea::allAreas, hit)) points.push_back(hit.position);
+    for (float down = kStepDown; down <= kReach; down += kStepDown)
+        if (mesh.samplePosition(place - glm::vec3(0.0f, down, 0.0f), kStandRadius, engine::NavArea::allAreas, hit))
+            points.push_back(hit.position);
+    return points;
+}
+
 } // namespace
 
 std::vector<const engine::GameObject*> placesToReach(const engine::Scene& scene) {
     std::vector<const engine::GameObject*> places;
     for (const auto& object : scene.objects())
-        if (!object->isDestroyed() && mustBeReached(*object)) places.push_back(object.get());
+        if (!object->isDestroyed() && inShownPart(*object) && mustBeReached(*object))
+            places.push_back(object.get());
     return places;
 }
 
@@ -70,8 +138,8 @@ void checkReach(const engine::Scene& scene, const std::string& file, std::vector
         checked.push_back(file + ": no place the player must reach");
         return;
     }
-    const engine::GameObject* player = playerStart(scene);
-    if (!player) {
+    const std::vector<const engine::GameObject*> starts = playerStarts(scene);
+    if (starts.empty()) {
         const std::size_t others = places.size() - 1;
         problems.push_back(file + ": no object tagged Player, the start to reach " + places.front()->path() +
                            (others ? " and " + std::to_string(others) + " other places" : std::string()) +
@@ -86,29 +154,32 @@ void checkReach(const engine::Scene& scene, const std::string& file, std::vector
         return;
     }
     const engine::NavMeshData& mesh = *baked.mesh;
-    const glm::vec3 start = player->transform().position();
-    engine::NavMeshHit startHit;
-    if (!mesh.samplePosition(start, kReach, engine::NavArea::allAreas, startHit)) {
-        problems.push_back(file + ": " + player->path() +
-                           ": the player's start is not on the navigation mesh");
-        return;
+    std::vector<glm::vec3> startPoints;
+    for (const engine::GameObject* start : starts) {
+        const std::vector<glm::vec3> standing = placesToStand(mesh, start->transform().position());
+        if (standing.empty())
+            problems.push_back(file + ": " + start->path() + ": the player starts here, off the navigation mesh");
+        startPoints.insert(startPoints.end(), standing.begin(), standing.end());
     }
     checked.push_back(file + ": navigation mesh of " + std::to_string(mesh.polygonCount()) +
-                      " polygons, start " + player->path());
+                      " polygons, the player starting at " + pathList(starts));
     for (const engine::GameObject* place : places) {
         const std::string where = file + ": " + place->path() + " (" + place->tag() + ")";
-        engine::NavMeshHit hit;
-        if (!mesh.samplePosition(place->transform().position(), kReach, engine::NavArea::allAreas, hit)) {
+        const std::vector<glm::vec3> standing = placesToStand(mesh, place->transform().position());
+        if (standing.empty()) {
             problems.push_back(where + ": not on the navigation mesh (none within " + metres(kReach) + ")");
             continue;
         }
-        engine::NavMeshPath path;
-        mesh.calculatePath(startHit.position, hit.position, engine::NavArea::allAreas, path);
-        if (path.status != engine::NavPathStatus::Complete) {
-            problems.push_back(where + ": not connected to the player's start " + player->path());
+        float length = -1.0f;
+        for (glm::vec3 point : standing) {
+            const float walk = shortestWalk(mesh, startPoints, point);
+            if (walk >= 0.0f && (length < 0.0f || walk < length)) length = walk;
+        }
+        if (length < 0.0f) {
+            problems.push_back(where + ": not connected to where the player starts (" + pathList(starts) + ")");
             continue;
         }
-        checked.push_back(where + ": reached from the start in " + metres(path.length()));
+        checked.push_back(where + ": reached from a start in " + metres(length));
     }
 }
 

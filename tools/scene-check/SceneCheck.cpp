@@ -61,6 +61,56 @@ void listBindings(const engine::Json& value, const std::string& file, const std:
     }
 }
 
+constexpr float kFirstFrame = 1.0f / 60.0f;
+
+// A way into a scene: the class-wide field the menu sets before it loads the scene, and its value.
+struct Entry {
+    const char* label = nullptr; // null for a scene entered one way only
+    const char* classField = nullptr;
+    int value = 0;
+};
+
+// The chapter scene holds two chapters, each under its own root that the scene's start shows.
+std::vector<Entry> entriesOf(const std::string& scene) {
+    if (scene == "Levels")
+        return {{"chapter 1", "Menu_S.level_Selectr", 1}, {"chapter 2", "Menu_S.level_Selectr", 2}};
+    return {Entry{}};
+}
+
+// For values that name no object.
+class NoReferences final : public engine::RefResolver {
+public:
+    engine::GameObject* object(const engine::Json&, std::string& error) override {
+        error = "a class-wide value names no object";
+        return nullptr;
+    }
+    std::shared_ptr<const engine::Prefab> prefab(const std::string&, std::string& error) override {
+        error = "a class-wide value names no template";
+        return nullptr;
+    }
+};
+
+// "Class.field" = value, as the console's set does.
+bool setClassField(std::string_view qualified, int value, std::string& error) {
+    const std::size_t dot = qualified.find('.');
+    const engine::ClassInfo* info = engine::ClassRegistry::instance().find(qualified.substr(0, dot));
+    const engine::StaticFieldInfo* field = info ? info->findStatic(qualified.substr(dot + 1)) : nullptr;
+    if (!field) {
+        error = "no class-wide field " + std::string(qualified);
+        return false;
+    }
+    NoReferences none;
+    return field->read(engine::Json(value), none, error);
+}
+
+std::unique_ptr<engine::Engine> makeWorld(const engine::SceneFolder& folder) {
+    auto world = std::make_unique<engine::Engine>();
+    world->setPrefs(engine::Prefs::inMemory());
+    engine::installPlatformSystems(*world, false);
+    world->scenes().setFolder(folder);
+    return world;
+}
+
 } // namespace
 
 bool SceneChecker::open(const std::filesystem::path& folder, std::string& error) {
@@ -85,41 +135,48 @@ SceneReport SceneChecker::check(const std::string& scene) {
         report.problems.push_back(file + ": not in the build list build.json");
         return report;
     }
-    if (!std::filesystem::exists(folder.sceneFile(buildIndex))) {
+    const std::filesystem::path path = folder.sceneFile(buildIndex);
+    if (!std::filesystem::exists(path)) {
         report.problems.push_back(file + ": listed in build.json as scene " + std::to_string(buildIndex) +
                                   ", but the file is missing");
         return report;
     }
 
-    engine::ClassRegistry::instance().resetAllStatics();
-    engine::Engine world;
-    world.setPrefs(engine::Prefs::inMemory());
-    engine::installPlatformSystems(world, false);
-    world.scenes().setFolder(std::move(folder));
-
-    // Built unstarted first, for the loader's own errors; started only when it accepts the file, as the
-    // game would, so the colliders the mesh is baked from are live.
+    // Built unstarted first, for the loader's own errors and the scene's own needs.
     {
-        engine::Scene& built = world.scenes().createScene(scene, buildIndex);
+        engine::ClassRegistry::instance().resetAllStatics();
+        const std::unique_ptr<engine::Engine> world = makeWorld(folder);
+        engine::Scene& built = world->scenes().createScene(scene, buildIndex);
         std::vector<std::string> errors;
-        if (!engine::SceneLoader(world.scenes())
-                 .buildScene(world.scenes().folder().sceneFile(buildIndex), built, errors)) {
+        if (!engine::SceneLoader(world->scenes()).buildScene(path, built, errors)) {
             report.problems.insert(report.problems.end(), errors.begin(), errors.end());
             return report;
         }
         checkSceneNeeds(built, file, report);
+        world->scenes().unloadAll();
     }
-    if (!world.scenes().loadSceneNow(buildIndex)) {
-        report.problems.push_back(file + ": the scene does not start");
-        return report;
-    }
-    const engine::Scene& loaded = *world.scenes().activeScene();
     engine::Json data;
-    if (engine::DataFile::readJson(world.scenes().folder().sceneFile(buildIndex), engine::DataFile::kScene,
-                                   data, error))
+    if (engine::DataFile::readJson(path, engine::DataFile::kScene, data, error))
         listBindings(data, file, "", report.checked);
-    checkReach(loaded, file, report.problems, report.checked);
-    world.scenes().unloadAll();
+
+    // Then started as the game enters it, once per way in, so that the mesh is baked from what that way
+    // shows and every place is walked to from where the player is put.
+    for (const Entry& entry : entriesOf(scene)) {
+        const std::string where = entry.label ? file + ": " + entry.label : file;
+        engine::ClassRegistry::instance().resetAllStatics();
+        if (entry.classField && !setClassField(entry.classField, entry.value, error)) {
+            report.problems.push_back(where + ": " + error);
+            continue;
+        }
+        const std::unique_ptr<engine::Engine> world = makeWorld(folder);
+        if (!world->scenes().loadSceneNow(buildIndex)) {
+            report.problems.push_back(where + ": the scene does not start");
+            continue;
+        }
+        world->step(kFirstFrame); // the behaviours' Start runs with the first frame
+        checkReach(*world->scenes().activeScene(), where, report.problems, report.checked);
+        world->scenes().unloadAll();
+    }
     return report;
 }
 

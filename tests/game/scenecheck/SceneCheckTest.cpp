@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"WrongArgument.json: /CloseButton: Button.onClick: element 0: the argument of "
                "GameObject.SetActive must be true or false, got \"no\""}},
         Fault{"OffMesh", {"OffMesh.json: /Key (key1): not on the navigation mesh (none within 2.5 m)"}},
-        Fault{"Island", {"Island.json: /Switch (GlowBtns): not connected to the player's start /Player"}},
+        Fault{"Island", {"Island.json: /Switch (GlowBtns): not connected to where the player starts (/Player)"}},
         Fault{"NoPlayer", {"NoPlayer.json: no object tagged Player, the start to reach /Door from"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
@@ -77,7 +77,7 @@ TEST(SceneCheck, ACleanSceneListsWhatItChecked) {
     EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
     EXPECT_TRUE(anyLineHas(report.checked, "Clean.json: /Show: binding GameObject.SetActive"))
         << joined(report.checked);
-    EXPECT_TRUE(anyLineHas(report.checked, "Clean.json: /Key (key1): reached from the start in"))
+    EXPECT_TRUE(anyLineHas(report.checked, "Clean.json: /Key (key1): reached from a start in"))
         << joined(report.checked);
 }
 

@@ -43,6 +43,11 @@ struct FieldInfo {
     std::function<std::size_t(const Component&)> elementCount;
     std::function<GameObject*(const Component&, std::size_t)> elementObject;
     std::vector<IndexedNeed> needs;
+    // Reference fields only: the object the field refers to, null when it is empty.
+    std::function<GameObject*(const Component&)> object;
+    // Whether the player is put at the objects the field refers to (a chapter's start, a cell after a
+    // capture): the scene checker walks from them to the places the player must reach.
+    bool startsPlayer = false;
 };
 
 // Why one needed element of `component`'s array field falls short ("element 3 is missing: ..."); empty when
@@ -180,6 +185,12 @@ public:
         return *this;
     }
 
+    // The player is put at the objects this field refers to.
+    FieldDeclaration& startsPlayer() {
+        info_.fields[field_].startsPlayer = true;
+        return *this;
+    }
+
 private:
     FieldDeclaration& add(IndexedNeed need) {
         static_assert(IsArrayField<M>::value, "only an array field has indexed elements");
@@ -268,7 +279,9 @@ public:
             [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); },
             {},
             {},
-            {}};
+            {},
+            {},
+            false};
         describeElements<C, M>(info, member);
         info_->fields.push_back(std::move(info));
         return FieldDeclaration<M>(*info_, info_->fields.size() - 1);
@@ -291,7 +304,9 @@ public:
                                  },
                                  {},
                                  {},
-                                 {}});
+                                 {},
+                                 {},
+                                 false});
         return *this;
     }
 
@@ -349,6 +364,14 @@ private:
     }
 
     template <class C, class M> static void describeElements(FieldInfo& info, M C::*member) {
+        if constexpr (IsHandle<M>::value)
+            info.object = [member](const Component& c) -> GameObject* {
+                auto* target = (static_cast<const T&>(c).*member).get();
+                if constexpr (std::is_same_v<M, Handle<GameObject>>)
+                    return target;
+                else
+                    return target ? &target->gameObject() : nullptr;
+            };
         if constexpr (IsVector<M>::value) {
             info.elementCount = [member](const Component& c) {
                 return (static_cast<const T&>(c).*member).size();
