@@ -52,7 +52,7 @@ TEST_P(SceneCheckFaults, EachFaultNamesTheSceneTheObjectAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     FaultScenes, SceneCheckFaults,
     ::testing::Values(
-        Fault{"Missing", {"Missing.json: listed in build.json as scene 8, but the file is missing"}},
+        Fault{"Missing", {"Missing.json: listed in build.json as scene 9, but the file is missing"}},
         Fault{"Levels",
               {"Levels.json: /Cut: Chase_n_Punch_Script.enemyRunners: element 2 is missing: the array has 2 "
                "elements",
@@ -79,6 +79,14 @@ TEST(SceneCheck, ACleanSceneListsWhatItChecked) {
         << joined(report.checked);
     EXPECT_TRUE(anyLineHas(report.checked, "Clean.json: /Key (key1): reached from a start in"))
         << joined(report.checked);
+}
+
+// A place away from the player's own start counts as reached from where a class table says the game puts
+// the player (here Levels.playPositions).
+TEST(SceneCheck, APlaceIsReachedFromAnyStartTheClassTablesName) {
+    const scene_check::SceneReport report = check("PutOnIsland");
+    EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
+    EXPECT_TRUE(anyLineHas(report.checked, "the player starting at /Player, /IslandStart")) << joined(report.checked);
 }
 
 TEST(SceneCheck, ANameOutsideTheBuildListIsAProblem) {
