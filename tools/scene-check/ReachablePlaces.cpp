@@ -27,10 +27,10 @@ constexpr std::array<std::string_view, 1> kCompletionClasses = {"GameComplete"};
 // How far from the mesh a place may stand and still be in the player's reach: a key on a shelf, a switch
 // on a wall, a door's middle.
 constexpr float kReach = 2.5f;
-// The nearest mesh to a key on a shelf, or to a player put beside a sofa, may be the top of the furniture,
-// an island the player never stands on: the floor below is tried too, a step at a time down to the reach.
-constexpr float kStepDown = 0.5f;
-constexpr float kStandRadius = 1.0f;
+// The mesh nearest to a place may be the top of the furniture beside it or the floor behind its wall,
+// islands the player never stands on: the floor all around the place, within reach, is tried too.
+constexpr float kGridStep = 0.5f;
+constexpr float kStandRadius = 0.5f;
 
 // Whether the object's root is active: the part of the scene the way in shows. Places inactive below it
 // (the copies a capture puts out) still count.
@@ -109,15 +109,21 @@ float shortestWalk(const engine::NavMeshData& mesh, const std::vector<glm::vec3>
     return shortest;
 }
 
-// The mesh points the player may stand on to reach `place`: the nearest one, and the nearest to each
-// step below it.
+// The mesh points the player may stand on to reach `place`: the nearest one, and those under a grid of
+// points around and below it, no farther from the place than the reach.
 std::vector<glm::vec3> placesToStand(const engine::NavMeshData& mesh, glm::vec3 place) {
     std::vector<glm::vec3> points;
     engine::NavMeshHit hit;
     if (mesh.samplePosition(place, kReach, engine::NavArea::allAreas, hit)) points.push_back(hit.position);
-    for (float down = kStepDown; down <= kReach; down += kStepDown)
-        if (mesh.samplePosition(place - glm::vec3(0.0f, down, 0.0f), kStandRadius, engine::NavArea::allAreas, hit))
-            points.push_back(hit.position);
+    for (float x = -kReach; x <= kReach; x += kGridStep)
+        for (float z = -kReach; z <= kReach; z += kGridStep)
+            for (float down = 0.0f; down <= kReach; down += kGridStep) {
+                const glm::vec3 probe = place + glm::vec3(x, -down, z);
+                if (glm::distance(probe, place) > kReach) continue;
+                if (mesh.samplePosition(probe, kStandRadius, engine::NavArea::allAreas, hit) &&
+                    glm::distance(hit.position, place) <= kReach)
+                    points.push_back(hit.position);
+            }
     return points;
 }
 
@@ -156,10 +162,11 @@ void checkReach(const engine::Scene& scene, const std::string& file, std::vector
     const engine::NavMeshData& mesh = *baked.mesh;
     std::vector<glm::vec3> startPoints;
     for (const engine::GameObject* start : starts) {
-        const std::vector<glm::vec3> standing = placesToStand(mesh, start->transform().position());
-        if (standing.empty())
+        engine::NavMeshHit hit;
+        if (mesh.samplePosition(start->transform().position(), kReach, engine::NavArea::allAreas, hit))
+            startPoints.push_back(hit.position);
+        else
             problems.push_back(file + ": " + start->path() + ": the player starts here, off the navigation mesh");
-        startPoints.insert(startPoints.end(), standing.begin(), standing.end());
     }
     checked.push_back(file + ": navigation mesh of " + std::to_string(mesh.polygonCount()) +
                       " polygons, the player starting at " + pathList(starts));
@@ -171,10 +178,8 @@ void checkReach(const engine::Scene& scene, const std::string& file, std::vector
             continue;
         }
         float length = -1.0f;
-        for (glm::vec3 point : standing) {
-            const float walk = shortestWalk(mesh, startPoints, point);
-            if (walk >= 0.0f && (length < 0.0f || walk < length)) length = walk;
-        }
+        for (auto point = standing.begin(); point != standing.end() && length < 0.0f; ++point)
+            length = shortestWalk(mesh, startPoints, *point);
         if (length < 0.0f) {
             problems.push_back(where + ": not connected to where the player starts (" + pathList(starts) + ")");
             continue;
