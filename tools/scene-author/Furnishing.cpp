@@ -307,9 +307,9 @@ void furnishGrounds(Object& grounds) {
     int index = 1;
     for (const Vec3& at : path) {
         Object& post = g.child("Garden Light " + std::to_string(index++)).at(at);
-        shape(post, "Post", "cylinder", {0, 0.15, 0}, {0.06, 0.3, 0.06}, tone::iron);
-        glowing(shape(post, "Glow", "sphere", {0, 0.33, 0}, {0.09, 0.09, 0.09}, tone::bulb),
-                {0.7, 0.5, 0.25, 1});
+        shape(post, "Post", "cylinder", {0, 0.25, 0}, {0.08, 0.5, 0.08}, tone::iron);
+        glowing(shape(post, "Glow", "sphere", {0, 0.56, 0}, {0.16, 0.16, 0.16}, tone::bulb),
+                {1.3, 0.9, 0.45, 1});
     }
     // The dog's corner of the yard: straw and bowls by the kennel, a chain to its post, bales by the wall.
     shape(g, "Kennel Straw", "box", {11.6, f + 0.01, 21.8}, {1.4, 0.02, 1.8}, tone::straw);
