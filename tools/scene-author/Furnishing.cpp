@@ -169,7 +169,7 @@ void flickeringLamp(Object& parent, const std::string& name, Vec3 at, double int
 }
 
 void kitchen(Object& house) {
-    Object& k = house.child("Kitchen");
+    Object& k = house.child("KitchenFurnishing");
     const double f = kGround;
     // Along the east wall: the range, the sink, cupboards above; an icebox in the south-west corner.
     Object& stove = solid(k, "Stove", "box", {14.5, f + 0.45, -8.2}, {0.9, 0.9, 0.9}, tone::iron);
@@ -202,7 +202,7 @@ void kitchen(Object& house) {
 }
 
 void hallAndLivingRooms(Object& house) {
-    Object& g = house.child("Rooms");
+    Object& g = house.child("RoomFurnishing");
     const double f = kGround;
     picture(g, "Hall Portrait", {-2.88, f + 1.8, 1.5}, {0.04, 0.8, 0.6}, tone::faded);
     picture(g, "Hall Landscape", {2.88, f + 1.7, -1.5}, {0.04, 0.5, 0.9}, {0.1, 0.14, 0.1, 1});
@@ -231,7 +231,7 @@ void hallAndLivingRooms(Object& house) {
 }
 
 void cellar(Object& house) {
-    Object& c = house.child("CellarClutter");
+    Object& c = house.child("CellarFurnishing");
     const double f = kCellar;
     // The storeroom: barrels and crates stacked in its corners, chains from the beams.
     barrel(c, "Barrel West", {-1.4, f, 1.4}, true);
@@ -258,7 +258,7 @@ void cellar(Object& house) {
 }
 
 void upstairs(Object& house) {
-    Object& u = house.child("UpstairsClutter");
+    Object& u = house.child("UpstairsFurnishing");
     const double f = kUpper;
     // The kid's bedroom: a small bed by the west wall, toys in a corner, a picture.
     bed(u, "Kids Bed", {-13.9, f, -0.1}, {1.0, 0, 1.9}, false, tone::blanket);
@@ -292,7 +292,7 @@ void furnishHouse(Object& house) {
 }
 
 void furnishGrounds(Object& grounds) {
-    Object& g = grounds.child("Dressing");
+    Object& g = grounds.child("GroundsFurnishing");
     const double f = kGround;
     // The first key lies by the shed: a lantern on the shed wall lights it, and a row of faint garden
     // lights runs from the porch, in sight of the start, round to it.
