@@ -4,6 +4,7 @@
 #include "Devices.h"
 #include "EnemyRooms.h"
 #include "Followers.h"
+#include "Furnishing.h"
 #include "Geometry.h"
 #include "HintMarkers.h"
 #include "House.h"
@@ -207,6 +208,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     House house = buildHouse(scene);
     Devices devices;
     buildSharedDevices(scene, devices);
+    buildRoomAmbience(scene);
     Dog dog = buildDog(scene, prefabs);
     volume(scene.root("YardArea"), "YardVolume", {3.5, 2, 18}, {23, 4, 16}).add("dogAreaAmb");
 
