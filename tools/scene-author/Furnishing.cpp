@@ -201,6 +201,20 @@ void kitchen(Object& house) {
     cobweb(k, "Cobweb", {14.8, f + 3.3, -9.8}, 45);
 }
 
+// Chapter 2's cell behind the back corridor and the utility room by the yard door.
+void backRooms(Object& house) {
+    Object& b = house.child("BackRoomFurnishing");
+    const double f = kGround;
+    chain(b, "CellB Chain", {-14.88, f + 2.2, 8.2}, 1.2);
+    chain(b, "CellB Chain 2", {-14.88, f + 2.2, 7.2}, 1.0);
+    shape(b, "CellB Straw", "box", {-12.6, f + 0.01, 9.3}, {1.4, 0.02, 1.0}, tone::straw);
+    cobweb(b, "CellB Cobweb", {-14.8, f + 3.3, 9.8}, 135);
+    shape(b, "Washtub", "cylinder", {11.7, f + 0.25, 9.3}, {0.7, 0.5, 0.7}, palette::steel);
+    Object& mop = b.child("Mop").at({11.3, f, 6.5});
+    shape(mop, "Handle", "cylinder", {0, 0.7, 0}, {0.04, 1.4, 0.04}, palette::wood).rotated({0, 0, 8});
+    shape(mop, "Head", "box", {0, 0.06, 0}, {0.25, 0.12, 0.12}, tone::linen);
+}
+
 void hallAndLivingRooms(Object& house) {
     Object& g = house.child("RoomFurnishing");
     const double f = kGround;
@@ -287,6 +301,7 @@ void upstairs(Object& house) {
 void furnishHouse(Object& house) {
     kitchen(house);
     hallAndLivingRooms(house);
+    backRooms(house);
     cellar(house);
     upstairs(house);
 }
