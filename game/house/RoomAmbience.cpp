@@ -9,8 +9,9 @@ namespace game {
 
 namespace {
 
-const engine::ClassTable<RoomAmbience> roomAmbienceTable("RoomAmbience",
-                                                         [](auto& t) { t.field("sound", &RoomAmbience::sound); });
+const engine::ClassTable<RoomAmbience> roomAmbienceTable("RoomAmbience", [](auto& t) {
+    t.field("sound", &RoomAmbience::sound);
+});
 
 const engine::Tag kPlayerTag("Player");
 

@@ -93,14 +93,15 @@ void shelves(Object& parent, const std::string& name, Vec3 floor, Vec3 size, boo
     }
 }
 
-// A framed picture on a wall: thin along x it hangs on a wall along z, thin along z on one along x.
+// A framed picture on a wall: thin along x it hangs on a wall along z, thin along z on one along x. The
+// canvas stands a little proud of the frame on both faces, so it shows whichever way the wall faces.
 void picture(Object& parent, const std::string& name, Vec3 center, Vec3 size, Color canvas) {
     Object& p = parent.child(name).at(center);
     shape(p, "Frame", "box", {0, 0, 0}, size, palette::wood);
     const bool facingX = size.x < size.z;
-    const Vec3 inset = facingX ? Vec3{size.x, size.y - 0.08, size.z - 0.08} : Vec3{size.x - 0.08, size.y - 0.08, size.z};
-    const Vec3 out = facingX ? Vec3{0.01, 0, 0} : Vec3{0, 0, 0.01};
-    shape(p, "Canvas", "box", out, {inset.x + 0.01, inset.y, inset.z + 0.01}, canvas);
+    const Vec3 inset = facingX ? Vec3{size.x + 0.02, size.y - 0.08, size.z - 0.08}
+                               : Vec3{size.x - 0.08, size.y - 0.08, size.z + 0.02};
+    shape(p, "Canvas", "box", {0, 0, 0}, inset, canvas);
 }
 
 // A sagging web across a ceiling corner, turned by `yaw` to face into the room.
@@ -143,9 +144,9 @@ void flickeringLamp(Object& parent, const std::string& name, Vec3 at, double int
     light["intensity"] = num(intensity);
     light["range"] = num(range);
     // Long steady stretches broken by a stutter; each lamp starts its loop at a different point.
-    const std::vector<std::pair<double, bool>> pattern = {{0, true},     {3.1, false}, {3.18, true},
-                                                          {3.3, false},  {3.36, true}, {5.6, false},
-                                                          {5.72, true},  {7.4, false}, {7.45, true}};
+    const std::vector<std::pair<double, bool>> pattern = {{0, true},    {3.1, false}, {3.18, true},
+                                                          {3.3, false}, {3.36, true}, {5.6, false},
+                                                          {5.72, true}, {7.4, false}, {7.45, true}};
     constexpr double kLength = 8.0;
     std::vector<std::pair<double, bool>> shifted;
     for (const auto& [time, on] : pattern) {
@@ -161,11 +162,11 @@ void flickeringLamp(Object& parent, const std::string& name, Vec3 at, double int
         keys.push_back(Json::array({num(time), on}));
     Json& animation = lamp.add("Animation");
     animation["clip"] = "Flicker";
-    animation["clips"] = Json::array({Json{
-        {"name", "Flicker"},
-        {"length", num(kLength)},
-        {"wrap", "loop"},
-        {"tracks", Json::array({Json{{"path", "Bulb"}, {"property", "active"}, {"keys", keys}}})}}});
+    animation["clips"] = Json::array(
+        {Json{{"name", "Flicker"},
+              {"length", num(kLength)},
+              {"wrap", "loop"},
+              {"tracks", Json::array({Json{{"path", "Bulb"}, {"property", "active"}, {"keys", keys}}})}}});
 }
 
 void kitchen(Object& house) {

@@ -1,9 +1,9 @@
 // The rooms' own sounds follow the player from room to room in the chapter scene, and no one else.
+#include "ProgressKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/SceneManager.h"
-#include "ProgressKeys.h"
 #include "menu/Menu_S.h"
 #include "support/GameFixture.h"
 
