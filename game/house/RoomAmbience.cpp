@@ -1,9 +1,7 @@
 #include "house/RoomAmbience.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Tag.h"
 
 namespace game {
 
@@ -11,23 +9,19 @@ namespace {
 
 const engine::ClassTable<RoomAmbience> roomAmbienceTable("RoomAmbience", [](auto& t) {
     t.field("sound", &RoomAmbience::sound);
+    t.field("player", &RoomAmbience::player);
+    t.field("size", &RoomAmbience::size);
 });
-
-const engine::Tag kPlayerTag("Player");
 
 } // namespace
 
-void RoomAmbience::OnTriggerEnter(engine::Collider& other) {
-    switchSound(other, true);
-}
-
-void RoomAmbience::OnTriggerExit(engine::Collider& other) {
-    switchSound(other, false);
-}
-
-void RoomAmbience::switchSound(const engine::Collider& other, bool on) {
-    if (!other.gameObject().compareTag(kPlayerTag)) return;
-    if (engine::AudioSource* source = sound.get()) source->setEnabled(on);
+void RoomAmbience::Update() {
+    if (!player) return;
+    const glm::vec3 offset = glm::abs(player->position() - transform().position());
+    const bool inside = glm::all(glm::lessThanEqual(offset, size * 0.5f));
+    if (inside == playerInside_) return;
+    playerInside_ = inside;
+    if (engine::AudioSource* source = sound.get()) source->setEnabled(inside);
 }
 
 } // namespace game

@@ -339,7 +339,7 @@ void furnishGrounds(Object& grounds) {
     shape(g, "Yard Bucket", "cylinder", {-12.2, f + 0.18, 11}, {0.35, 0.36, 0.35}, tone::rust);
 }
 
-void buildRoomAmbience(SceneBuilder& scene) {
+void buildRoomAmbience(SceneBuilder& scene, const Object& player) {
     Object& root = scene.root("RoomAmbience");
     struct Room {
         const char* name;
@@ -350,18 +350,21 @@ void buildRoomAmbience(SceneBuilder& scene) {
         double pitch;
     };
     const Room rooms[] = {
-        {"Kitchen", {9, kGround + 1.5, -2.5}, {12, 3, 15}, "fire_crackle", 0.3, 1.0},
-        {"Cellar", {-2, kCellar + 1.9, 0}, {26, 3.8, 20}, "ambient_drone", 0.35, 0.6},
+        {"Kitchen", {9, kGround + 1.4, -2.5}, {12, 3.2, 15}, "fire_crackle", 0.3, 1.0},
+        {"Cellar", {-2, kCellar + 1.8, 0}, {26, 4, 20}, "ambient_drone", 0.35, 0.6},
     };
     for (const Room& room : rooms) {
-        Object& o = volume(root, room.name, room.center, room.size);
+        Object& o = root.child(room.name).at(room.center);
         Json& source = o.add("AudioSource");
         source["enabled"] = false;
         source["clip"] = room.clip;
         source["loop"] = true;
         source["volume"] = num(room.volume);
         source["pitch"] = num(room.pitch);
-        o.add("RoomAmbience")["sound"] = o.id();
+        Json& ambience = o.add("RoomAmbience");
+        ambience["sound"] = o.id();
+        ambience["player"] = player.id();
+        ambience["size"] = vec(room.size);
     }
 }
 

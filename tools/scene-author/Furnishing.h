@@ -10,8 +10,8 @@ namespace scene_author {
 // stands on a navigation path, in front of a door, or over a key, switch or prompt the chapters use.
 void furnishHouse(Object& house);
 void furnishGrounds(Object& grounds);
-// The rooms that have a sound of their own, each a volume that plays it while the player is inside; they
+// The rooms that have a sound of their own, each a box that plays it while the player is inside; they
 // stand beside the indexed music sources and leave those to the game.
-void buildRoomAmbience(SceneBuilder& scene);
+void buildRoomAmbience(SceneBuilder& scene, const Object& player);
 
 } // namespace scene_author

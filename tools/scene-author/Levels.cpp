@@ -208,7 +208,6 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     House house = buildHouse(scene);
     Devices devices;
     buildSharedDevices(scene, devices);
-    buildRoomAmbience(scene);
     Dog dog = buildDog(scene, prefabs);
     volume(scene.root("YardArea"), "YardVolume", {3.5, 2, 18}, {23, 4, 16}).add("dogAreaAmb");
 
@@ -216,6 +215,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Chapter1 c1 = buildChapter1(scene, house, devices, prefabs);
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
     Player player = buildPlayer(scene, devices, hud);
+    buildRoomAmbience(scene, *player.player);
     wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera, *c2.baby);
     buildTriggers({c1.root, c2.root, hud.playScreen, player.camera, hud.resumeHolder});
     followThePlayer(*c1.jailBoy, *player.player);
