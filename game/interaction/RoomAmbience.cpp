@@ -1,4 +1,4 @@
-#include "house/RoomAmbience.h"
+#include "interaction/RoomAmbience.h"
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
