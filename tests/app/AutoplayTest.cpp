@@ -1,0 +1,66 @@
+// The autoplay bot run as a player starts the game: the binary headless from a fresh data directory, once
+// with the test ad networks answering and once offline. It must clear the chapter through its inputs alone
+// and leave the menu showing the next chapter open.
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using app_testing::GameProcess;
+using app_testing::ProcessResult;
+using app_testing::TempDir;
+using ::testing::HasSubstr;
+
+struct AutoplayCase {
+    std::string chapter;
+    std::vector<std::string> options;
+    std::vector<std::string> summaries; // one line per chapter played, in order
+};
+
+std::string describe(const AutoplayCase& c) {
+    std::string name = c.chapter;
+    for (const std::string& option : c.options) name += " " + option;
+    return name;
+}
+
+ProcessResult play(const AutoplayCase& c, const TempDir& data) {
+    std::vector<std::string> arguments{"--headless",          "--scenes",   std::string(HH_SOURCE_DIR) + "/scenes",
+                                       "--data-dir",          data.path().string(), "--log-level", "error",
+                                       "--autoplay",          c.chapter};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    GameProcess game(arguments, GameProcess::inheritedEnvironment());
+    return game.finish(std::chrono::seconds(240));
+}
+
+class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
+
+TEST_P(AutoplayRun, ClearsTheChapterAndTheMenuShowsTheNextOpen) {
+    const AutoplayCase& c = GetParam();
+    TempDir data("hh-autoplay");
+    const ProcessResult result = play(c, data);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    std::size_t from = 0;
+    for (const std::string& summary : c.summaries) {
+        const std::size_t at = result.out.find(summary, from);
+        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier summaries in:\n" << result.out;
+        from = at + summary.size();
+    }
+    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("not cleared")));
+}
+
+const std::string kChapterOne = "summary: chapter 1 cleared";
+const std::string kChapterOneOpensTwo = "the menu shows /MenuCanvas/Panel1/Chapter2 open";
+
+INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
+                         ::testing::Values(AutoplayCase{"chapter1", {}, {kChapterOne, kChapterOneOpensTwo}},
+                                           AutoplayCase{"chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}}),
+                         [](const auto& info) {
+                             std::string name = describe(info.param);
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+} // namespace
