@@ -52,10 +52,16 @@ TEST_P(AutoplayRun, ClearsTheChapterAndTheMenuShowsTheNextOpen) {
 
 const std::string kChapterOne = "summary: chapter 1 cleared";
 const std::string kChapterOneOpensTwo = "the menu shows /MenuCanvas/Panel1/Chapter2 open";
+const std::string kChapterTwo = "summary: chapter 2 cleared";
+const std::string kChapterTwoOpensThree = "the menu shows /MenuCanvas/Panel1/Chapter3 open";
+// A fresh store has only chapter 1 open, so the bot clears it on the way to chapter 2.
+const std::vector<std::string> kBothChapters{kChapterOne, kChapterOneOpensTwo, kChapterTwo, kChapterTwoOpensThree};
 
 INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
                          ::testing::Values(AutoplayCase{"chapter1", {}, {kChapterOne, kChapterOneOpensTwo}},
-                                           AutoplayCase{"chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}}),
+                                           AutoplayCase{"chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
+                                           AutoplayCase{"chapter2", {}, kBothChapters},
+                                           AutoplayCase{"chapter2", {"--offline"}, kBothChapters}),
                          [](const auto& info) {
                              std::string name = describe(info.param);
                              for (char& ch : name)

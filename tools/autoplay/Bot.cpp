@@ -26,6 +26,13 @@ constexpr int kBlockedSecondsAllowed = 4;
 
 float horizontalDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
+// How far a walker is from a goal: across the floor while the goal stands on the walker's floor (a key on
+// a shelf, a lintel), and straight through the air once it stands on another (a door at the top of a stair).
+float walkingDistance(glm::vec3 feet, glm::vec3 goal) {
+    const float rise = goal.y - feet.y;
+    return rise > -0.5f && rise < 3.0f ? horizontalDistance(feet, goal) : glm::distance(feet, goal);
+}
+
 float yawOf(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
 float wrapDegrees(float angle) {
@@ -51,6 +58,7 @@ Bot::Bot(engine::Console& console, engine::Engine& engine, bool paced)
 
 void Bot::perform(const RouteStep& step) {
     using Kind = RouteStep::Kind;
+    keepAwayFrom(step.avoid, step.keep);
     engine::Log::debug("autoplay: " + std::to_string(int(step.kind)) + " " + step.path + " at " + number(elapsed_) +
                        " s, the player at " + (engine_.scenes().findWithTag("Player") ? describe(player().transform().position()) : "-"));
     switch (step.kind) {
@@ -61,7 +69,7 @@ void Bot::perform(const RouteStep& step) {
     case Kind::Stick: holdStick(step.x, step.y, step.seconds); break;
     case Kind::Until: waitUntilShown(step.path, step.seconds); break;
     case Kind::Scene: waitForScene(step.path, step.seconds); break;
-    case Kind::Toward: walkStraightTo(step.path, step.near, step.seconds); break;
+    case Kind::Toward: walkStraightTo(step.path, step.near, step.seconds, step.optional); break;
     case Kind::Face: face(step.path); break;
     case Kind::Clear: waitUntilClear(step.path, step.target, step.near, step.seconds); break;
     }
@@ -100,8 +108,18 @@ void Bot::noteCapture() {
     captureShown_ = shown;
 }
 
+engine::GameObject* Bot::find(const std::string& path) const {
+    static const std::string byName = "name:";
+    if (path.rfind(byName, 0) != 0) return engine_.scenes().findByPath(path);
+    const std::string name = path.substr(byName.size());
+    if (const engine::Scene* scene = engine_.scenes().activeScene())
+        for (const auto& object : scene->objects())
+            if (object->activeInHierarchy() && object->name() == name) return object.get();
+    return nullptr;
+}
+
 engine::GameObject& Bot::object(const std::string& path) const {
-    engine::GameObject* found = engine_.scenes().findByPath(path);
+    engine::GameObject* found = find(path);
     if (!found) throw BotStuck("nothing stands at " + path);
     return *found;
 }
@@ -113,7 +131,7 @@ engine::GameObject& Bot::player() const {
 }
 
 bool Bot::isShown(const std::string& path) const {
-    const engine::GameObject* found = engine_.scenes().findByPath(path);
+    const engine::GameObject* found = find(path);
     return found && found->activeInHierarchy();
 }
 
@@ -196,13 +214,12 @@ void Bot::steerToward(glm::vec3 point) {
 void Bot::walkTo(const std::string& path, float near, float seconds) {
     const float end = gameTime() + seconds;
     float lastCheck = gameTime();
-    // Distances to the goal count height too: a door at the top of a stair stands right above its foot.
-    float bestDistance = glm::distance(player().transform().position(), object(path).transform().position());
+    float bestDistance = walkingDistance(player().transform().position(), object(path).transform().position());
     int blockedSeconds = 0;
     for (;;) {
         const glm::vec3 at = player().transform().position();
         const glm::vec3 goal = object(path).transform().position();
-        const float distance = glm::distance(at, goal);
+        const float distance = walkingDistance(at, goal);
         if (distance <= near) break;
         engine::NavMeshPath route;
         if (!engine::NavMesh(engine_).calculatePath(at, goal, route) || route.corners.empty())
@@ -219,6 +236,10 @@ void Bot::walkTo(const std::string& path, float near, float seconds) {
                                describe(route.corners.back()) +
                                (route.status == engine::NavPathStatus::Complete ? "" : " (a partial path)"));
             break;
+        }
+        if (backAway()) {
+            lastCheck = gameTime();
+            continue;
         }
         steerToward(*next);
         if (gameTime() - lastCheck >= 1.0f) {
@@ -240,12 +261,22 @@ void Bot::walkTo(const std::string& path, float near, float seconds) {
     frames(1);
 }
 
-void Bot::walkStraightTo(const std::string& path, float near, float seconds) {
+bool Bot::backAway() {
+    if (avoid_.empty() || !isShown(avoid_)) return false;
+    const glm::vec3 at = player().transform().position();
+    const glm::vec3 hunter = object(avoid_).transform().position();
+    if (horizontalDistance(at, hunter) >= keep_) return false;
+    steerToward(at + (at - hunter));
+    return true;
+}
+
+void Bot::walkStraightTo(const std::string& path, float near, float seconds, bool optional) {
     const float end = gameTime() + seconds;
     // Across: the middle of a stair's step lies well below its tread.
     while (horizontalDistance(player().transform().position(), object(path).transform().position()) > near) {
         if (gameTime() >= end) {
             command("input release");
+            if (optional) return;
             throw BotStuck("the straight walk to " + path + " took longer than " + number(seconds) + " s; the player stopped at " +
                            describe(player().transform().position()));
         }
@@ -256,7 +287,7 @@ void Bot::walkStraightTo(const std::string& path, float near, float seconds) {
 }
 
 void Bot::face(const std::string& path) {
-    command("lookat " + quoted(path));
+    command("lookat " + quoted(object(path).path()));
     frames(2);
 }
 
@@ -266,7 +297,8 @@ bool Bot::aimsAt(const std::string& path) {
     auto within = [](const std::string& inner, const std::string& outer) {
         return inner == outer || inner.rfind(outer + "/", 0) == 0;
     };
-    return !hit.empty() && (within(hit, path) || within(path, hit));
+    const std::string target = object(path).path();
+    return !hit.empty() && (within(hit, target) || within(target, hit));
 }
 
 void Bot::use(const std::string& path, const std::string& prompt, int times, float near) {

@@ -31,11 +31,18 @@ public:
     Bot(engine::Console& console, engine::Engine& engine, bool paced);
 
     void perform(const RouteStep& step);
+    // While set, every walk keeps `keep` metres from the object at `path` (a roaming hunter), as a player
+    // backs away from what they see coming.
+    void keepAwayFrom(std::string path, float keep) {
+        avoid_ = std::move(path);
+        keep_ = keep;
+    }
 
     void tapWhenShown(const std::string& path, float seconds, bool optional);
     void walkTo(const std::string& path, float near, float seconds);
-    // Where the navigation mesh has no way (a stair it does not climb), straight at what the player sees.
-    void walkStraightTo(const std::string& path, float near, float seconds);
+    // Where the navigation mesh has no way (a stair it does not climb, a doorway), straight at what the
+    // player sees. `optional`: the walk may end short, when the game takes the controls on the way.
+    void walkStraightTo(const std::string& path, float near, float seconds, bool optional);
     void use(const std::string& path, const std::string& prompt, int times, float near);
     void holdStick(float x, float y, float seconds);
     void waitUntilShown(const std::string& path, float seconds);
@@ -57,6 +64,9 @@ public:
 private:
     nlohmann::json command(const std::string& line);
     void frames(int count);
+    // An object path, or "name:N" for the shown object named N wherever it now hangs (a key that was
+    // picked up and dropped).
+    engine::GameObject* find(const std::string& path) const;
     engine::GameObject& object(const std::string& path) const;
     engine::GameObject& player() const;
     // Turns the body toward `point` with a look drag and holds the stick forward: one steering decision.
@@ -71,6 +81,10 @@ private:
     std::string captureScreen_;
     bool captureShown_ = false;
     int captures_ = 0;
+    std::string avoid_;
+    float keep_ = 0.0f;
+    // Steers away from the hunter when it is too close; false when it is not.
+    bool backAway();
     void noteCapture();
 };
 

@@ -38,6 +38,8 @@ RouteStep readStep(const Json& json) {
     step.prompt = json.value("prompt", step.prompt);
     step.target = json.value("from", step.target);
     step.near = json.value("near", step.near);
+    step.avoid = json.value("avoid", step.avoid);
+    step.keep = json.value("keep", step.keep);
     if (step.kind != RouteStep::Kind::Wait) step.seconds = json.value("seconds", step.seconds);
     step.times = json.value("times", step.times);
     step.optional = json.value("optional", step.optional);

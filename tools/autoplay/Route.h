@@ -24,12 +24,14 @@ struct RouteStep {
     std::string path;
     std::string prompt;
     std::string target;
+    std::string avoid; // go/use: a hunter the walk keeps `keep` metres from, backing off when it comes closer
+    float keep = 0.0f;
     float near = 1.5f;
     float seconds = 10.0f;
     float x = 0.0f;
     float y = 0.0f;
     int times = 1;
-    bool optional = false;
+    bool optional = false; // tap: it may never show; toward: the game may take the controls on the way
 };
 
 // A stretch of the route that ends with an objective done: the bot reports each one.
