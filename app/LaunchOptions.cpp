@@ -59,6 +59,9 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
                    "Let the bot play chapter1, chapter2, chapter3 or all from the menu (in a window unless --headless)")
         ->check(CLI::IsMember({"chapter1", "chapter2", "chapter3", "all"}))
         ->excludes("--console");
+    addNumberOption<int>(app, "--autoplay-capture", options.autoplayCaptures, {1, 3},
+                         "With --autoplay: let the hunter catch the bot on each of its first N tries, then finish")
+        ->needs("--autoplay");
     addNumberOption<std::uint64_t>(app, "--seed", options.seed, {}, "Seed of the game's random numbers");
     app.add_option("--log-level", options.logLevel, "Lowest level written to standard error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));

@@ -87,12 +87,13 @@ int runAutoplay(engine::Engine& engine, const LaunchOptions& options, const std:
                 WindowedGame* window) {
     autoplay::AutoplaySettings settings;
     std::string error;
-    if (!autoplay::AutoplaySettings::chaptersFor(options.autoplay, settings.chapters, error)) {
+    if (!autoplay::AutoplaySettings::chaptersFor(options.autoplay, settings, error)) {
         std::cerr << "hushed-house: " << error << "\n";
         return 2;
     }
     settings.routes = scenesDir / "autoplay";
     settings.paced = window != nullptr;
+    settings.captures = options.autoplayCaptures;
     engine::Console console(engine, options.frameSeconds);
     installConsoleCommands(console, engine);
     console.stopWhen(stopSignal);

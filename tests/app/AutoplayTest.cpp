@@ -4,6 +4,7 @@
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
+#include <cctype>
 #include <gmock/gmock.h>
 
 namespace {
@@ -21,14 +22,23 @@ struct AutoplayCase {
 
 std::string describe(const AutoplayCase& c) {
     std::string name = c.chapter;
-    for (const std::string& option : c.options) name += " " + option;
+    for (const std::string& option : c.options)
+        name += " " + option;
+    return name;
+}
+
+std::string testName(const ::testing::TestParamInfo<AutoplayCase>& info) {
+    std::string name = describe(info.param);
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 }
 
 ProcessResult play(const AutoplayCase& c, const TempDir& data) {
-    std::vector<std::string> arguments{"--headless",          "--scenes",   std::string(HH_SOURCE_DIR) + "/scenes",
-                                       "--data-dir",          data.path().string(), "--log-level", "error",
-                                       "--autoplay",          c.chapter};
+    std::vector<std::string> arguments{
+        "--headless", "--scenes",           std::string(HH_SOURCE_DIR) + "/scenes",
+        "--data-dir", data.path().string(), "--log-level",
+        "error",      "--autoplay",         c.chapter};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     GameProcess game(arguments, GameProcess::inheritedEnvironment());
     return game.finish(std::chrono::seconds(240));
@@ -44,7 +54,8 @@ TEST_P(AutoplayRun, ClearsTheChapterAndTheMenuShowsTheNextOpen) {
     std::size_t from = 0;
     for (const std::string& summary : c.summaries) {
         const std::size_t at = result.out.find(summary, from);
-        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier summaries in:\n" << result.out;
+        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier summaries in:\n"
+                                         << result.out;
         from = at + summary.size();
     }
     EXPECT_THAT(result.out, ::testing::Not(HasSubstr("not cleared")));
@@ -55,18 +66,31 @@ const std::string kChapterOneOpensTwo = "the menu shows /MenuCanvas/Panel1/Chapt
 const std::string kChapterTwo = "summary: chapter 2 cleared";
 const std::string kChapterTwoOpensThree = "the menu shows /MenuCanvas/Panel1/Chapter3 open";
 // A fresh store has only chapter 1 open, so the bot clears it on the way to chapter 2.
-const std::vector<std::string> kBothChapters{kChapterOne, kChapterOneOpensTwo, kChapterTwo, kChapterTwoOpensThree};
+const std::vector<std::string> kBothChapters{kChapterOne, kChapterOneOpensTwo, kChapterTwo,
+                                             kChapterTwoOpensThree};
 
 INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
                          ::testing::Values(AutoplayCase{"chapter1", {}, {kChapterOne, kChapterOneOpensTwo}},
-                                           AutoplayCase{"chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
+                                           AutoplayCase{
+                                               "chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
                                            AutoplayCase{"chapter2", {}, kBothChapters},
                                            AutoplayCase{"chapter2", {"--offline"}, kBothChapters}),
-                         [](const auto& info) {
-                             std::string name = describe(info.param);
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         testName);
+
+// The Dog catches the bot on its first one, two or three tries in the yard; each time it takes another
+// chance, wakes in the cell with that try's keys, walks the try up to the yard again, and clears the chapter
+// on the try after the last catch.
+INSTANTIATE_TEST_SUITE_P(
+    CapturePaths, AutoplayRun,
+    ::testing::Values(AutoplayCase{"chapter1",
+                                   {"--autoplay-capture", "1"},
+                                   {"3 tries left", "summary: chapter 1 cleared", "tries used 1"}},
+                      AutoplayCase{"chapter1",
+                                   {"--autoplay-capture", "2"},
+                                   {"2 tries left", "summary: chapter 1 cleared", "tries used 2"}},
+                      AutoplayCase{"chapter1",
+                                   {"--autoplay-capture", "3"},
+                                   {"1 try left", "summary: chapter 1 cleared", "tries used 3"}}),
+    testName);
 
 } // namespace

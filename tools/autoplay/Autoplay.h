@@ -18,10 +18,12 @@ struct AutoplaySettings {
     std::vector<int> chapters;
     std::filesystem::path routes;
     bool paced = false;
+    int captures = 0;                  // the tries on which the bot lets the hunter catch it, from the first
+    bool opensEarlierChapters = false; // a later chapter was asked for, so the ones before it play first
 
     // "chapter1", "chapter2", "chapter3" or "all". Chapters open only in order, and a fresh store has only
     // the first open, so asking for a later chapter plays the ones before it first.
-    static bool chaptersFor(const std::string& choice, std::vector<int>& chapters, std::string& error);
+    static bool chaptersFor(const std::string& choice, AutoplaySettings& settings, std::string& error);
 };
 
 // Plays the chapters from the menu through the console's inputs, printing a line per objective and a summary

@@ -9,8 +9,8 @@
 #include "engine/world/Engine.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 namespace autoplay {
@@ -24,7 +24,9 @@ constexpr float kCornerReached = 0.35f;
 constexpr float kProgressPerSecond = 0.15f;
 constexpr int kBlockedSecondsAllowed = 4;
 
-float horizontalDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float horizontalDistance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 // How far a walker is from a goal: across the floor while the goal stands on the walker's floor (a key on
 // a shelf, a lintel), and straight through the air once it stands on another (a door at the top of a stair).
@@ -33,7 +35,9 @@ float walkingDistance(glm::vec3 feet, glm::vec3 goal) {
     return rise > -0.5f && rise < 3.0f ? horizontalDistance(feet, goal) : glm::distance(feet, goal);
 }
 
-float yawOf(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float yawOf(glm::vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
 
 float wrapDegrees(float angle) {
     angle = std::fmod(angle + 180.0f, 360.0f);
@@ -41,7 +45,9 @@ float wrapDegrees(float angle) {
     return angle - 180.0f;
 }
 
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
 
 std::string number(float value) {
     char text[32];
@@ -49,7 +55,9 @@ std::string number(float value) {
     return text;
 }
 
-std::string describe(glm::vec3 v) { return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")"; }
+std::string describe(glm::vec3 v) {
+    return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")";
+}
 
 } // namespace
 
@@ -59,25 +67,51 @@ Bot::Bot(engine::Console& console, engine::Engine& engine, bool paced)
 void Bot::perform(const RouteStep& step) {
     using Kind = RouteStep::Kind;
     keepAwayFrom(step.avoid, step.keep);
-    engine::Log::debug("autoplay: " + std::to_string(int(step.kind)) + " " + step.path + " at " + number(elapsed_) +
-                       " s, the player at " + (engine_.scenes().findWithTag("Player") ? describe(player().transform().position()) : "-"));
+    engine::Log::debug(
+        std::string("autoplay: ") + keyOf(step.kind) + " " + step.path + " at " + number(elapsed_) +
+        " s, the player at " +
+        (engine_.scenes().findWithTag("Player") ? describe(player().transform().position()) : "-"));
     switch (step.kind) {
-    case Kind::Tap: tapWhenShown(step.path, step.seconds, step.optional); break;
-    case Kind::Go: walkTo(step.path, step.near, step.seconds); break;
-    case Kind::Use: use(step.path, step.prompt, step.times, step.near); break;
-    case Kind::Wait: wait(step.seconds); break;
-    case Kind::Stick: holdStick(step.x, step.y, step.seconds); break;
-    case Kind::Until: waitUntilShown(step.path, step.seconds); break;
-    case Kind::Scene: waitForScene(step.path, step.seconds); break;
-    case Kind::Toward: walkStraightTo(step.path, step.near, step.seconds, step.optional); break;
-    case Kind::Face: face(step.path); break;
-    case Kind::Clear: waitUntilClear(step.path, step.target, step.near, step.seconds); break;
+    case Kind::Tap:
+        tapWhenShown(step.path, step.seconds, step.optional);
+        break;
+    case Kind::Go:
+        walkTo(step.path, step.near, step.seconds);
+        break;
+    case Kind::Use:
+        use(step.path, step.prompt, step.times, step.near);
+        break;
+    case Kind::Wait:
+        wait(step.seconds);
+        break;
+    case Kind::Stick:
+        holdStick(step.x, step.y, step.seconds);
+        break;
+    case Kind::Until:
+        waitUntilShown(step.path, step.seconds);
+        break;
+    case Kind::Scene:
+        waitForScene(step.path, step.seconds);
+        break;
+    case Kind::Toward:
+        walkStraightTo(step.path, step.near, step.seconds, step.optional);
+        break;
+    case Kind::Face:
+        face(step.path);
+        break;
+    case Kind::Chase:
+        chase(step.path, step.prompt, step.seconds);
+        break;
+    case Kind::Clear:
+        waitUntilClear(step.path, step.target, step.near, step.seconds);
+        break;
     }
 }
 
 nlohmann::json Bot::command(const std::string& line) {
     nlohmann::json answer = nlohmann::json::parse(console_.execute(line));
-    if (!answer.value("ok", false)) throw BotStuck("\"" + line + "\" was refused: " + answer.value("error", "?"));
+    if (!answer.value("ok", false))
+        throw BotStuck("\"" + line + "\" was refused: " + answer.value("error", "?"));
     return answer;
 }
 
@@ -90,9 +124,8 @@ void Bot::frames(int count) {
     }
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<float>(engine_.time().unscaledDeltaTime() > 0.0f ? engine_.time().unscaledDeltaTime()
-                                                                               : 1.0f / 60.0f));
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(
+        engine_.time().unscaledDeltaTime() > 0.0f ? engine_.time().unscaledDeltaTime() : 1.0f / 60.0f));
     for (int i = 0; i < count; ++i) {
         command("frames 1");
         elapsed_ += engine_.time().unscaledDeltaTime();
@@ -148,7 +181,8 @@ bool Bot::isPressable(const std::string& path) const {
 
 void Bot::wait(float seconds) {
     const float end = gameTime() + seconds;
-    while (gameTime() < end) frames(1);
+    while (gameTime() < end)
+        frames(1);
 }
 
 void Bot::tapWhenShown(const std::string& path, float seconds, bool optional) {
@@ -175,7 +209,8 @@ void Bot::waitUntilShown(const std::string& path, float seconds) {
 void Bot::waitForScene(const std::string& name, float seconds) {
     const float end = gameTime() + seconds;
     while (!sceneIs(name)) {
-        if (gameTime() >= end) throw BotStuck("the scene " + name + " did not come within " + number(seconds) + " s");
+        if (gameTime() >= end)
+            throw BotStuck("the scene " + name + " did not come within " + number(seconds) + " s");
         frames(1);
     }
 }
@@ -184,14 +219,37 @@ void Bot::waitUntilClear(const std::string& mover, const std::string& of, float 
     const float end = gameTime() + seconds;
     auto clear = [&] {
         if (!isShown(mover)) return true;
-        return horizontalDistance(object(mover).transform().position(), object(of).transform().position()) > distance &&
-               horizontalDistance(object(mover).transform().position(), player().transform().position()) > distance;
+        return horizontalDistance(object(mover).transform().position(), object(of).transform().position()) >
+                   distance &&
+               horizontalDistance(object(mover).transform().position(), player().transform().position()) >
+                   distance;
     };
     while (!clear()) {
         if (gameTime() >= end)
-            throw BotStuck(mover + " stayed within " + number(distance) + " m of " + of + " for " + number(seconds) + " s");
-        frames(1);
+            throw BotStuck(mover + " stayed within " + number(distance) + " m of " + of + " for " +
+                           number(seconds) + " s");
+        // Waiting, the player still steps back from a hunter that comes too close.
+        if (!backAway()) {
+            command("input release");
+            frames(1);
+        }
     }
+}
+
+void Bot::chase(const std::string& hunter, const std::string& caughtScreen, float seconds) {
+    const float end = gameTime() + seconds;
+    while (!isShown(caughtScreen)) {
+        if (gameTime() >= end) {
+            command("input release");
+            throw BotStuck(hunter + " did not catch the player within " + number(seconds) + " s");
+        }
+        // Once caught the controls are gone; the bot waits for the tries screen.
+        if (isShown(hunter))
+            steerToward(object(hunter).transform().position());
+        else
+            frames(kFramesPerDecision);
+    }
+    command("input release");
 }
 
 void Bot::holdStick(float x, float y, float seconds) {
@@ -202,9 +260,11 @@ void Bot::holdStick(float x, float y, float seconds) {
 
 void Bot::steerToward(glm::vec3 point) {
     engine::GameObject& body = player();
-    const float turn = wrapDegrees(yawOf(point - body.transform().position()) - yawOf(body.transform().forward()));
+    const float turn =
+        wrapDegrees(yawOf(point - body.transform().position()) - yawOf(body.transform().forward()));
     const auto* controller = body.getComponent<engine::FirstPersonController>();
-    const float degreesPerPixel = controller && controller->lookSensitivity.x != 0.0f ? controller->lookSensitivity.x : 1.0f;
+    const float degreesPerPixel =
+        controller && controller->lookSensitivity.x != 0.0f ? controller->lookSensitivity.x : 1.0f;
     command("input look " + number(turn / degreesPerPixel) + " 0");
     // A sharp turn is taken almost on the spot, so that the walk keeps to the mesh's narrow passages.
     command(std::string("input move 0 ") + (std::fabs(turn) > 45.0f ? "0.2" : "1"));
@@ -214,7 +274,8 @@ void Bot::steerToward(glm::vec3 point) {
 void Bot::walkTo(const std::string& path, float near, float seconds) {
     const float end = gameTime() + seconds;
     float lastCheck = gameTime();
-    float bestDistance = walkingDistance(player().transform().position(), object(path).transform().position());
+    float bestDistance =
+        walkingDistance(player().transform().position(), object(path).transform().position());
     int blockedSeconds = 0;
     for (;;) {
         const glm::vec3 at = player().transform().position();
@@ -277,8 +338,8 @@ void Bot::walkStraightTo(const std::string& path, float near, float seconds, boo
         if (gameTime() >= end) {
             command("input release");
             if (optional) return;
-            throw BotStuck("the straight walk to " + path + " took longer than " + number(seconds) + " s; the player stopped at " +
-                           describe(player().transform().position()));
+            throw BotStuck("the straight walk to " + path + " took longer than " + number(seconds) +
+                           " s; the player stopped at " + describe(player().transform().position()));
         }
         steerToward(object(path).transform().position());
     }
@@ -311,7 +372,9 @@ void Bot::use(const std::string& path, const std::string& prompt, int times, flo
         face(path);
     }
     for (int i = 0; i < times; ++i) {
-        if (!isPressable(prompt)) throw BotStuck("the prompt " + prompt + " went away at " + path + " after " + std::to_string(i) + " taps");
+        if (!isPressable(prompt))
+            throw BotStuck("the prompt " + prompt + " went away at " + path + " after " + std::to_string(i) +
+                           " taps");
         command("tap " + quoted(prompt));
         frames(1);
     }

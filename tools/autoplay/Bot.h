@@ -2,10 +2,8 @@
 
 #include "autoplay/Route.h"
 
-#include <nlohmann/json.hpp>
-
 #include <glm/glm.hpp>
-
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +45,7 @@ public:
     void holdStick(float x, float y, float seconds);
     void waitUntilShown(const std::string& path, float seconds);
     void waitForScene(const std::string& name, float seconds);
+    void chase(const std::string& hunter, const std::string& caughtScreen, float seconds);
     void waitUntilClear(const std::string& mover, const std::string& of, float distance, float seconds);
     void wait(float seconds);
     void face(const std::string& path);

@@ -1,9 +1,8 @@
 #include "autoplay/Route.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace autoplay {
 namespace {
@@ -12,10 +11,12 @@ using Json = nlohmann::json;
 
 const std::map<std::string, RouteStep::Kind>& kindsByKey() {
     static const std::map<std::string, RouteStep::Kind> kinds{
-        {"tap", RouteStep::Kind::Tap},     {"go", RouteStep::Kind::Go},       {"use", RouteStep::Kind::Use},
-        {"wait", RouteStep::Kind::Wait},   {"stick", RouteStep::Kind::Stick}, {"until", RouteStep::Kind::Until},
-        {"scene", RouteStep::Kind::Scene}, {"face", RouteStep::Kind::Face},
-        {"toward", RouteStep::Kind::Toward}, {"clear", RouteStep::Kind::Clear}};
+        {"tap", RouteStep::Kind::Tap},       {"go", RouteStep::Kind::Go},
+        {"use", RouteStep::Kind::Use},       {"wait", RouteStep::Kind::Wait},
+        {"stick", RouteStep::Kind::Stick},   {"until", RouteStep::Kind::Until},
+        {"scene", RouteStep::Kind::Scene},   {"face", RouteStep::Kind::Face},
+        {"toward", RouteStep::Kind::Toward}, {"chase", RouteStep::Kind::Chase},
+        {"clear", RouteStep::Kind::Clear}};
     return kinds;
 }
 
@@ -24,17 +25,23 @@ RouteStep readStep(const Json& json) {
     bool found = false;
     for (const auto& [key, kind] : kindsByKey()) {
         if (!json.contains(key)) continue;
-        if (found) throw std::runtime_error("a step has more than one of tap/go/use/wait/stick/until/scene/face/toward/clear");
+        if (found)
+            throw std::runtime_error(
+                "a step has more than one of tap/go/use/wait/stick/until/scene/face/toward/chase/clear");
         found = true;
         step.kind = kind;
         const Json& value = json.at(key);
-        if (kind == RouteStep::Kind::Wait) step.seconds = value.get<float>();
+        if (kind == RouteStep::Kind::Wait)
+            step.seconds = value.get<float>();
         else if (kind == RouteStep::Kind::Stick) {
             step.x = value.at(0).get<float>();
             step.y = value.at(1).get<float>();
-        } else step.path = value.get<std::string>();
+        } else
+            step.path = value.get<std::string>();
     }
-    if (!found) throw std::runtime_error("a step names none of tap/go/use/wait/stick/until/scene/face/toward/clear");
+    if (!found)
+        throw std::runtime_error(
+            "a step names none of tap/go/use/wait/stick/until/scene/face/toward/chase/clear");
     step.prompt = json.value("prompt", step.prompt);
     step.target = json.value("from", step.target);
     step.near = json.value("near", step.near);
@@ -52,6 +59,12 @@ RouteStep readStep(const Json& json) {
 
 } // namespace
 
+const char* keyOf(RouteStep::Kind kind) {
+    for (const auto& [key, each] : kindsByKey())
+        if (each == kind) return key.c_str();
+    return "?";
+}
+
 bool Route::load(const std::filesystem::path& file, Route& route, std::string& error) {
     std::ifstream in(file);
     if (!in) {
@@ -64,12 +77,24 @@ bool Route::load(const std::filesystem::path& file, Route& route, std::string& e
         route.chapter = json.at("chapter").get<int>();
         route.unlocks = json.value("unlocks", std::string());
         route.capture = json.value("capture", std::string());
-        for (const Json& objective : json.at("objectives")) {
-            Objective read;
-            read.name = objective.at("name").get<std::string>();
-            where = " (objective \"" + read.name + "\")";
-            for (const Json& step : objective.at("steps")) read.steps.push_back(readStep(step));
-            route.objectives.push_back(std::move(read));
+        auto readObjectives = [&where](const Json& list, std::vector<Objective>& into) {
+            for (const Json& objective : list) {
+                Objective read;
+                read.name = objective.at("name").get<std::string>();
+                where = " (objective \"" + read.name + "\")";
+                for (const Json& step : objective.at("steps"))
+                    read.steps.push_back(readStep(step));
+                into.push_back(std::move(read));
+            }
+        };
+        readObjectives(json.at("objectives"), route.objectives);
+        if (json.contains("caught")) {
+            const Json& caught = json.at("caught");
+            where = " (caught)";
+            route.caught.before = caught.at("before").get<std::string>();
+            for (const Json& step : caught.at("steps"))
+                route.caught.steps.push_back(readStep(step));
+            readObjectives(caught.at("retry"), route.caught.retry);
         }
     } catch (const std::exception& e) {
         error = file.string() + where + ": " + e.what();
