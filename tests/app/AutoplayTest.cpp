@@ -1,6 +1,6 @@
-// The autoplay bot run as a player starts the game: the binary headless from a fresh data directory, once
-// with the test ad networks answering and once offline. It must clear the chapter through its inputs alone
-// and leave the menu showing the next chapter open.
+// The autoplay bot run as a player starts the game: the binary headless from a fresh data directory, with
+// the test ad networks answering and offline, on the happy path and on each chapter-1 capture path. It must
+// clear the chapter through its inputs alone and leave the menu showing the next chapter open.
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -17,7 +17,7 @@ using ::testing::HasSubstr;
 struct AutoplayCase {
     std::string chapter;
     std::vector<std::string> options;
-    std::vector<std::string> summaries; // one line per chapter played, in order
+    std::vector<std::string> expected; // what the output must hold, in this order
 };
 
 std::string describe(const AutoplayCase& c) {
@@ -25,6 +25,10 @@ std::string describe(const AutoplayCase& c) {
     for (const std::string& option : c.options)
         name += " " + option;
     return name;
+}
+
+void PrintTo(const AutoplayCase& c, std::ostream* os) {
+    *os << describe(c);
 }
 
 std::string testName(const ::testing::TestParamInfo<AutoplayCase>& info) {
@@ -52,9 +56,9 @@ TEST_P(AutoplayRun, ClearsTheChapterAndTheMenuShowsTheNextOpen) {
     const ProcessResult result = play(c, data);
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     std::size_t from = 0;
-    for (const std::string& summary : c.summaries) {
+    for (const std::string& summary : c.expected) {
         const std::size_t at = result.out.find(summary, from);
-        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier summaries in:\n"
+        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier lines in:\n"
                                          << result.out;
         from = at + summary.size();
     }
