@@ -55,6 +55,13 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
     app.add_flag("--console-window", options.consoleWindow,
                  "With --console: draw every frame the console steps in a window, and add the screenshot command")
         ->needs("--console");
+    app.add_option("--autoplay", options.autoplay,
+                   "Let the bot play chapter1, chapter2, chapter3 or all from the menu (in a window unless --headless)")
+        ->check(CLI::IsMember({"chapter1", "chapter2", "chapter3", "all"}))
+        ->excludes("--console");
+    addNumberOption<int>(app, "--autoplay-capture", options.autoplayCaptures, {1, 3},
+                         "With --autoplay: let the hunter catch the bot on each of its first N tries, then finish")
+        ->needs("--autoplay");
     addNumberOption<std::uint64_t>(app, "--seed", options.seed, {}, "Seed of the game's random numbers");
     app.add_option("--log-level", options.logLevel, "Lowest level written to standard error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
@@ -70,6 +77,6 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
 
 engine::ads::TestAdSettings LaunchOptions::adSettings() const {
     engine::ads::TestAdSettings settings = ads;
-    if (!console.empty() && !opensWindow()) settings.deterministic = true;
+    if (stepsItsOwnFrames() && !opensWindow()) settings.deterministic = true;
     return settings;
 }

@@ -5,6 +5,8 @@
 #include "PlatformSetup.h"
 #include "WindowedGame.h"
 
+#include "autoplay/Autoplay.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Console.h"
@@ -80,6 +82,25 @@ int runConsole(engine::Engine& engine, const LaunchOptions& options, WindowedGam
     return 0;
 }
 
+// The bot plays through the same console a test drives; in a window it keeps real time for the watcher.
+int runAutoplay(engine::Engine& engine, const LaunchOptions& options, const std::filesystem::path& scenesDir,
+                WindowedGame* window) {
+    autoplay::AutoplaySettings settings;
+    std::string error;
+    if (!autoplay::AutoplaySettings::chaptersFor(options.autoplay, settings, error)) {
+        std::cerr << "hushed-house: " << error << "\n";
+        return 2;
+    }
+    settings.routes = scenesDir / "autoplay";
+    settings.paced = window != nullptr;
+    settings.captures = options.autoplayCaptures;
+    engine::Console console(engine, options.frameSeconds);
+    installConsoleCommands(console, engine);
+    console.stopWhen(stopSignal);
+    if (window) window->attach(engine, console);
+    return autoplay::playChapters(console, engine, settings, std::cout);
+}
+
 // Without a console the headless game runs in real time, like the windowed one, until told to stop.
 int runHeadless(engine::Engine& engine, const LaunchOptions& options) {
     using Clock = std::chrono::steady_clock;
@@ -148,9 +169,10 @@ int main(int argc, char** argv) {
         shutdownPlatform();
         return 1;
     }
-    int status = !options.console.empty() ? runConsole(engine, options, window.get())
-                 : window                 ? window->run(engine, stopSignal)
-                                          : runHeadless(engine, options);
+    int status = !options.console.empty()  ? runConsole(engine, options, window.get())
+                 : !options.autoplay.empty() ? runAutoplay(engine, options, scenesDir, window.get())
+                 : window                  ? window->run(engine, stopSignal)
+                                           : runHeadless(engine, options);
     engine.scenes().unloadAll();
     engine.prefs().flush();
     shutdownPlatform();

@@ -1,0 +1,100 @@
+// The autoplay bot run as a player starts the game: the binary headless from a fresh data directory, with
+// the test ad networks answering and offline, on the happy path and on each chapter-1 capture path. It must
+// clear the chapter through its inputs alone and leave the menu showing the next chapter open.
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+#include <cctype>
+#include <gmock/gmock.h>
+
+namespace {
+
+using app_testing::GameProcess;
+using app_testing::ProcessResult;
+using app_testing::TempDir;
+using ::testing::HasSubstr;
+
+struct AutoplayCase {
+    std::string chapter;
+    std::vector<std::string> options;
+    std::vector<std::string> expected; // what the output must hold, in this order
+};
+
+std::string describe(const AutoplayCase& c) {
+    std::string name = c.chapter;
+    for (const std::string& option : c.options)
+        name += " " + option;
+    return name;
+}
+
+void PrintTo(const AutoplayCase& c, std::ostream* os) {
+    *os << describe(c);
+}
+
+std::string testName(const ::testing::TestParamInfo<AutoplayCase>& info) {
+    std::string name = describe(info.param);
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+ProcessResult play(const AutoplayCase& c, const TempDir& data) {
+    std::vector<std::string> arguments{
+        "--headless", "--scenes",           std::string(HH_SOURCE_DIR) + "/scenes",
+        "--data-dir", data.path().string(), "--log-level",
+        "error",      "--autoplay",         c.chapter};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    GameProcess game(arguments, GameProcess::inheritedEnvironment());
+    return game.finish(std::chrono::seconds(240));
+}
+
+class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
+
+TEST_P(AutoplayRun, ClearsTheChapterAndTheMenuShowsTheNextOpen) {
+    const AutoplayCase& c = GetParam();
+    TempDir data("hh-autoplay");
+    const ProcessResult result = play(c, data);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    std::size_t from = 0;
+    for (const std::string& summary : c.expected) {
+        const std::size_t at = result.out.find(summary, from);
+        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier lines in:\n"
+                                         << result.out;
+        from = at + summary.size();
+    }
+    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("not cleared")));
+}
+
+const std::string kChapterOne = "summary: chapter 1 cleared";
+const std::string kChapterOneOpensTwo = "the menu shows /MenuCanvas/Panel1/Chapter2 open";
+const std::string kChapterTwo = "summary: chapter 2 cleared";
+const std::string kChapterTwoOpensThree = "the menu shows /MenuCanvas/Panel1/Chapter3 open";
+// A fresh store has only chapter 1 open, so the bot clears it on the way to chapter 2.
+const std::vector<std::string> kBothChapters{kChapterOne, kChapterOneOpensTwo, kChapterTwo,
+                                             kChapterTwoOpensThree};
+
+INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
+                         ::testing::Values(AutoplayCase{"chapter1", {}, {kChapterOne, kChapterOneOpensTwo}},
+                                           AutoplayCase{
+                                               "chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
+                                           AutoplayCase{"chapter2", {}, kBothChapters},
+                                           AutoplayCase{"chapter2", {"--offline"}, kBothChapters}),
+                         testName);
+
+// The Dog catches the bot on its first one, two or three tries in the yard; each time it takes another
+// chance, wakes in the cell with that try's keys, walks the try up to the yard again, and clears the chapter
+// on the try after the last catch.
+INSTANTIATE_TEST_SUITE_P(
+    CapturePaths, AutoplayRun,
+    ::testing::Values(AutoplayCase{"chapter1",
+                                   {"--autoplay-capture", "1"},
+                                   {"3 tries left", "summary: chapter 1 cleared", "tries used 1"}},
+                      AutoplayCase{"chapter1",
+                                   {"--autoplay-capture", "2"},
+                                   {"2 tries left", "summary: chapter 1 cleared", "tries used 2"}},
+                      AutoplayCase{"chapter1",
+                                   {"--autoplay-capture", "3"},
+                                   {"1 try left", "summary: chapter 1 cleared", "tries used 3"}}),
+    testName);
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "autoplay/Route.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class Console;
+class Engine;
+class GameObject;
+} // namespace engine
+
+namespace autoplay {
+
+// A step the bot could not do as a player would: what it tried, where, and what the game showed instead.
+class BotStuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A player's hands and eyes: it steps the game only through the console's frames, input, lookat and tap,
+// and reads only what the screen shows (which objects and prompts are up, where things stand).
+class Bot {
+public:
+    // `paced`: frames are stepped at the speed of real time, for someone watching in the window.
+    Bot(engine::Console& console, engine::Engine& engine, bool paced);
+
+    void perform(const RouteStep& step);
+    // While set, every walk keeps `keep` metres from the object at `path` (a roaming hunter), as a player
+    // backs away from what they see coming.
+    void keepAwayFrom(std::string path, float keep) {
+        avoid_ = std::move(path);
+        keep_ = keep;
+    }
+
+    void tapWhenShown(const std::string& path, float seconds, bool optional);
+    void walkTo(const std::string& path, float near, float seconds);
+    // Where the navigation mesh has no way (a stair it does not climb, a doorway), straight at what the
+    // player sees. `optional`: the walk may end short, when the game takes the controls on the way.
+    void walkStraightTo(const std::string& path, float near, float seconds, bool optional);
+    void use(const std::string& path, const std::string& prompt, int times, float near);
+    void holdStick(float x, float y, float seconds);
+    void waitUntilShown(const std::string& path, float seconds);
+    void waitForScene(const std::string& name, float seconds);
+    void chase(const std::string& hunter, const std::string& caughtScreen, float seconds);
+    void waitUntilClear(const std::string& mover, const std::string& of, float distance, float seconds);
+    void wait(float seconds);
+    void face(const std::string& path);
+
+    bool isShown(const std::string& path) const;
+    bool sceneIs(const std::string& name) const;
+    // A button a player can press: shown, interactable and under no blocking canvas group.
+    bool isPressable(const std::string& path) const;
+    // Seconds of play the bot has stepped, paused or not (a pause stops game time, not the player's wait).
+    float gameTime() const { return elapsed_; }
+    // Counts each time `path` (a capture's tries screen) comes up; empty to count nothing.
+    void watchForCaptures(std::string path) { captureScreen_ = std::move(path); }
+    int captures() const { return captures_; }
+
+private:
+    nlohmann::json command(const std::string& line);
+    void frames(int count);
+    // An object path, or "name:N" for the shown object named N wherever it now hangs (a key that was
+    // picked up and dropped).
+    engine::GameObject* find(const std::string& path) const;
+    engine::GameObject& object(const std::string& path) const;
+    engine::GameObject& player() const;
+    // Turns the body toward `point` with a look drag and holds the stick forward: one steering decision.
+    void steerToward(glm::vec3 point);
+    // The centre of the screen shows `path` (or the object it is part of, or a part of it).
+    bool aimsAt(const std::string& path);
+
+    engine::Console& console_;
+    engine::Engine& engine_;
+    bool paced_;
+    float elapsed_ = 0.0f;
+    std::string captureScreen_;
+    bool captureShown_ = false;
+    int captures_ = 0;
+    std::string avoid_;
+    float keep_ = 0.0f;
+    // Steers away from the hunter when it is too close; false when it is not.
+    bool backAway();
+    void noteCapture();
+};
+
+} // namespace autoplay

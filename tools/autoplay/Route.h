@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+// One thing the bot does on its way through a chapter, read from a route file.
+struct RouteStep {
+    enum class Kind {
+        Tap, // tap the button at `path` once it shows (within `seconds`); `optional` when it may never show
+        Go,  // walk the navigation mesh until within `near` metres of `path`
+        Use, // face `path`, and tap the prompt `prompt` `times` times once it shows, walking closer if needed
+        Wait,   // let `seconds` of game time pass
+        Stick,  // hold the stick at (`x`, `y`) for `seconds`
+        Until,  // wait until `path` shows (within `seconds`)
+        Scene,  // wait until the scene named `path` runs (within `seconds`)
+        Face,   // turn to face `path`
+        Toward, // walk straight at `path`, off the navigation mesh, until within `near` metres across
+        Chase,  // walk at the hunter `path`, turning to it as it moves, until `prompt` (the tries screen)
+                // shows
+        Clear,  // wait until the object `path` is farther than `near` metres from `target`
+    };
+    Kind kind = Kind::Wait;
+    std::string path;
+    std::string prompt;
+    std::string target;
+    std::string avoid; // go/use: a hunter the walk keeps `keep` metres from, backing off when it comes closer
+    float keep = 0.0f;
+    float near = 1.5f;
+    float seconds = 10.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    int times = 1;
+    bool optional = false; // tap: it may never show; toward: the game may take the controls on the way
+};
+
+// The key that names the step's kind in a route file ("tap", "go", ...).
+const char* keyOf(RouteStep::Kind kind);
+
+// A stretch of the route that ends with an objective done: the bot reports each one.
+struct Objective {
+    std::string name;
+    std::vector<RouteStep> steps;
+};
+
+// How the bot lets a hunter catch it: before the objective named `before` it runs `steps` (the walk into
+// the hunter and the tries screen's choice), then `retry`, the next try up to that objective again. In
+// `retry`, "{set}" in a path stands for the try's letter: a after the first catch, b, c.
+struct CapturePath {
+    std::string before;
+    std::vector<RouteStep> steps;
+    std::vector<Objective> retry;
+};
+
+// The way through one chapter from the menu to the menu again, and the button that shows the chapter cleared.
+struct Route {
+    int chapter = 0;
+    std::vector<Objective> objectives;
+    CapturePath caught;
+    std::string unlocks; // the menu's button for the chapter this one unlocks
+    std::string capture; // the object path that shows a capture's tries screen
+
+    // False with `error` naming the file and the step when the file is not a route.
+    static bool load(const std::filesystem::path& file, Route& route, std::string& error);
+};
+
+} // namespace autoplay
