@@ -31,6 +31,9 @@ bool sphereVisible(const Frustum& frustum, glm::vec3 centre, float radius) {
     return true;
 }
 
+// Opaque draws are grouped by texture within bands of this depth from the eye.
+constexpr float kDepthBandMetres = 3.0f;
+
 float largestScale(const glm::mat4& model) {
     return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
@@ -166,15 +169,18 @@ void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camer
         const glm::vec3 centre(draw.model[3]);
         if (!sphereVisible(frustum, centre, meshes_[draw.mesh.value].radius() * largestScale(draw.model))) continue;
         const glm::vec3 offset = centre - eye;
-        const Visible visible{draw.mesh.value, draw.texture ? draw.texture.value : plainTexture_,
-                              glm::dot(offset, offset), &draw};
+        const float distanceSquared = glm::dot(offset, offset);
+        const auto band = static_cast<std::uint32_t>(std::sqrt(distanceSquared) / kDepthBandMetres);
+        const Visible visible{draw.mesh.value, band, draw.texture ? draw.texture.value : plainTexture_,
+                              distanceSquared, &draw};
         (draw.color.a >= 1.0f ? opaque_ : translucent_).push_back(visible);
     }
-    // Opaque: grouped by texture and mesh, near first so the depth test rejects hidden pixels before shading
-    // them.
+    // Opaque: near first so the depth test rejects hidden pixels before shading them, grouped by mesh and,
+    // within a band of depth, by texture: a few more draws, and the walls in front still hide the rest.
     std::sort(opaque_.begin(), opaque_.end(), [](const Visible& a, const Visible& b) {
-        if (a.texture != b.texture) return a.texture < b.texture;
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.distanceSquared < b.distanceSquared;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.band != b.band) return a.band < b.band;
+        return a.texture != b.texture ? a.texture < b.texture : a.distanceSquared < b.distanceSquared;
     });
     std::sort(translucent_.begin(), translucent_.end(),
               [](const Visible& a, const Visible& b) { return a.distanceSquared > b.distanceSquared; });

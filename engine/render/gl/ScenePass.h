@@ -37,6 +37,7 @@ private:
     };
     struct Visible {
         std::uint32_t mesh;
+        std::uint32_t band; // of depth, in kDepthBandMetres
         GLuint texture;
         float distanceSquared;
         const MeshDraw* draw;
