@@ -13,9 +13,13 @@ std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
     return h;
 }
 
-int wrap(int i, int period) { return ((i % period) + period) % period; }
+int wrap(int i, int period) {
+    return ((i % period) + period) % period;
+}
 
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 } // namespace
 
@@ -45,7 +49,9 @@ float Noise::fractal(float u, float v, int periodU, int periodV, int octaves) co
     float weight = 1.0f;
     float total = 0.0f;
     for (int octave = 0; octave < octaves; ++octave) {
-        sum += Noise(seed_ + std::uint32_t(octave) * 7919u).value(u, v, periodU << octave, periodV << octave) * weight;
+        sum +=
+            Noise(seed_ + std::uint32_t(octave) * 7919u).value(u, v, periodU << octave, periodV << octave) *
+            weight;
         total += weight;
         weight *= 0.5f;
     }

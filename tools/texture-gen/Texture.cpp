@@ -4,28 +4,30 @@
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stb_image_write.h>
 
 namespace texture_gen {
 
 Texture::Texture(int size, bool coloured)
-    : size_(size), channels_(coloured ? 3 : 1), pixels_(std::size_t(size) * std::size_t(size) * std::size_t(channels_)) {}
+    : size_(size), channels_(coloured ? 3 : 1),
+      pixels_(std::size_t(size) * std::size_t(size) * std::size_t(channels_)) {}
 
 void Texture::paint(const std::function<Rgb(float u, float v)>& shade) {
     auto byte = [](float value) { return std::uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
     for (int y = 0; y < size_; ++y)
         for (int x = 0; x < size_; ++x) {
             const Rgb rgb = shade((float(x) + 0.5f) / float(size_), (float(y) + 0.5f) / float(size_));
-            std::uint8_t* pixel = &pixels_[(std::size_t(y) * std::size_t(size_) + std::size_t(x)) * std::size_t(channels_)];
+            std::uint8_t* pixel =
+                &pixels_[(std::size_t(y) * std::size_t(size_) + std::size_t(x)) * std::size_t(channels_)];
             if (channels_ == 1) {
                 pixel[0] = byte((rgb[0] + rgb[1] + rgb[2]) / 3.0f);
                 continue;
             }
-            for (int c = 0; c < 3; ++c) pixel[c] = byte(rgb[std::size_t(c)]);
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = byte(rgb[std::size_t(c)]);
         }
 }
 
@@ -50,7 +52,8 @@ bool Texture::matchesFile(const std::string& path, std::string& error) const {
     for (std::size_t i = 0; same && i < pixels_.size(); ++i)
         if (std::abs(int(pixels[i]) - int(pixels_[i])) > 1) {
             same = false;
-            error = path + " differs from its generator at pixel " + std::to_string(i / std::size_t(channels_));
+            error =
+                path + " differs from its generator at pixel " + std::to_string(i / std::size_t(channels_));
         }
     stbi_image_free(pixels);
     return same;

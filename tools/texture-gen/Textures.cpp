@@ -12,9 +12,13 @@ constexpr int kSize = 256;
 
 using Rgb = Texture::Rgb;
 
-Rgb grey(float shade) { return {shade, shade, shade}; }
+Rgb grey(float shade) {
+    return {shade, shade, shade};
+}
 
-float fraction(float x) { return x - std::floor(x); }
+float fraction(float x) {
+    return x - std::floor(x);
+}
 
 float smoothstep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -119,7 +123,8 @@ Texture rust() {
         const float heart = 1.0f - 0.35f * smoothstep(0.6f, 0.8f, spread);
         const Rgb rusted{1.0f * flakes * heart, 0.56f * flakes * heart, 0.32f * flakes * heart};
         Rgb out;
-        for (std::size_t c = 0; c < 3; ++c) out[c] = metal * (1.0f - amount) + rusted[c] * amount;
+        for (std::size_t c = 0; c < 3; ++c)
+            out[c] = metal * (1.0f - amount) + rusted[c] * amount;
         out[2] = std::min(out[2] + 0.04f * (1.0f - amount), 1.0f); // bare iron is a touch blue
         return out;
     });
@@ -130,8 +135,8 @@ Texture rust() {
 
 const std::vector<TextureRecipe>& allTextures() {
     static const std::vector<TextureRecipe> recipes{
-        {"wood.png", wood},         {"plaster.png", plaster},   {"wallpaper.png", wallpaper},
-        {"tiles.png", tiles},       {"concrete.png", concrete}, {"rust.png", rust},
+        {"wood.png", wood},   {"plaster.png", plaster},   {"wallpaper.png", wallpaper},
+        {"tiles.png", tiles}, {"concrete.png", concrete}, {"rust.png", rust},
     };
     return recipes;
 }

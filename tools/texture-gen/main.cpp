@@ -12,7 +12,8 @@ int write(const std::filesystem::path& dir, const std::set<std::string>& only) {
     std::filesystem::create_directories(dir);
     int failures = 0;
     for (const texture_gen::TextureRecipe& recipe : texture_gen::allTextures()) {
-        if (!only.empty() && !only.contains(recipe.file) && !only.contains(std::filesystem::path(recipe.file).stem()))
+        if (!only.empty() && !only.contains(recipe.file) &&
+            !only.contains(std::filesystem::path(recipe.file).stem()))
             continue;
         std::string error;
         if (!recipe.draw().savePng((dir / recipe.file).string(), error)) {
@@ -28,7 +29,8 @@ int check(const std::filesystem::path& dir) {
     for (const texture_gen::TextureRecipe& recipe : texture_gen::allTextures()) {
         std::string error;
         if (!recipe.draw().matchesFile((dir / recipe.file).string(), error)) {
-            std::cerr << "texture-gen: " << error << " (regenerate with: texture-gen " << dir.string() << ")\n";
+            std::cerr << "texture-gen: " << error << " (regenerate with: texture-gen " << dir.string()
+                      << ")\n";
             ++failures;
         }
     }

@@ -192,7 +192,9 @@ void ScenePass::buildBatches() {
     auto append = [this](const std::vector<Visible>& visible) {
         const std::size_t segmentStart = batches_.size();
         for (const Visible& v : visible) {
-            if (batches_.size() == segmentStart || batches_.back().mesh != v.mesh || batches_.back().texture != v.texture)
+            const bool sameBatch = batches_.size() > segmentStart && batches_.back().mesh == v.mesh &&
+                                   batches_.back().texture == v.texture;
+            if (!sameBatch)
                 batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0});
             ++batches_.back().count;
             instances_.push_back({v.draw->model, v.draw->color, v.draw->emission});
