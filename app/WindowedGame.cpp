@@ -92,7 +92,8 @@ WindowedGame::WindowedGame(WindowedSettings settings, std::unique_ptr<engine::pl
     : settings_(std::move(settings)), window_(std::move(window)), renderer_(std::move(renderer)),
       sceneRenderer_({[this](const std::string& name) { return sprite(name); },
                       [this](const std::string& name) { return renderTexture(name); },
-                      {}}) {}
+                      {},
+                      [this](const std::string& file) { return surfaceTexture(file); }}) {}
 
 WindowedGame::~WindowedGame() {
     if (lookCaptured_) SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -249,6 +250,17 @@ engine::render::TextureId WindowedGame::sprite(const std::string& name) {
     const engine::render::TextureId texture = renderer_->loadTexture((settings_.assetsDir / "ui" / name).string(), error);
     if (!texture) engine::Log::warning("UI sprite \"" + name + "\": " + error);
     sprites_.emplace(name, texture);
+    return texture;
+}
+
+engine::render::TextureId WindowedGame::surfaceTexture(const std::string& file) {
+    auto found = surfaceTextures_.find(file);
+    if (found != surfaceTextures_.end()) return found->second;
+    std::string error;
+    const engine::render::TextureId texture =
+        renderer_->loadTexture((settings_.assetsDir / "textures" / file).string(), error);
+    if (!texture) engine::Log::warning("surface texture \"" + file + "\": " + error);
+    surfaceTextures_.emplace(file, texture);
     return texture;
 }
 

@@ -28,7 +28,7 @@ struct WindowedSettings {
     float renderScale = 1.0f;        // the 3D view's share of the window's resolution
     std::string screenshot;          // write this PNG after `frames` frames and stop
     std::optional<long long> frames; // stop after this many frames
-    std::filesystem::path assetsDir; // its ui/ folder holds the sprites
+    std::filesystem::path assetsDir; // its ui/ folder holds the sprites, textures/ the surface textures
     std::filesystem::path bindingsFile;
 
     // The bindings file sits beside the store, the assets beside the scene folder.
@@ -63,6 +63,8 @@ private:
     void drawFrame(engine::Engine& engine);
     engine::render::TextureId sprite(const std::string& name);
     engine::render::TextureId renderTexture(const std::string& name);
+    // A material's texture under assets/textures/, loaded the first time a surface shows it.
+    engine::render::TextureId surfaceTexture(const std::string& file);
 
     WindowedSettings settings_;
     std::unique_ptr<engine::platform::Window> window_;
@@ -72,6 +74,7 @@ private:
     engine::platform::SaveProblemNotice saveNotice_;
     std::map<std::string, engine::render::TextureId> sprites_;
     std::map<std::string, engine::render::TextureId> renderTextures_;
+    std::map<std::string, engine::render::TextureId, std::less<>> surfaceTextures_;
     bool fullscreenKeyThisFrame_ = false;
     bool lookCaptured_ = false;
     engine::Engine* engine_ = nullptr; // the game being shown, from run() or attach()

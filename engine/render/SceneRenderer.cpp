@@ -144,8 +144,11 @@ void SceneRenderer::addMeshes(const RenderModelSystem& model, std::uint32_t laye
         if (!mesh && resources_.meshFile) mesh = resources_.meshFile(ref.file);
         if (!mesh) continue;
         const Material& material = renderer->material();
+        const TextureId texture = material.texture().empty() || !resources_.surfaceTexture
+                                      ? TextureId{}
+                                      : resources_.surfaceTexture(material.texture());
         frame.meshes.push_back({*mesh, renderer->transform().localToWorld(), material.color(),
-                                glm::vec3(material.emissionColor()), bit});
+                                glm::vec3(material.emissionColor()), bit, texture});
     }
 }
 

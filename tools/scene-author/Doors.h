@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Geometry.h"
 #include "SceneBuilder.h"
 
 namespace scene_author {
@@ -26,7 +27,7 @@ struct DoorPlan {
     // False for the doors of the dog's yard: their doorways stay shut to walkers however the leaf stands,
     // so the yard's navigation is an island the dog never leaves by walking.
     bool walkersPass = true;
-    Color color{0.25, 0.16, 0.09, 1.0};
+    Color color = palette::wood;
 };
 
 // A doorway with its frame and one hinged leaf. The returned hinge is the door the game addresses: it

@@ -4,12 +4,18 @@
 
 namespace scene_author {
 
+Json material(Color color) {
+    Json out{{"color", rgba(color)}};
+    if (!color.texture.empty()) out["texture"] = color.texture;
+    return out;
+}
+
 Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size,
               Color color) {
     Object& o = parent.child(name).at(center).scaled(size);
     Json& renderer = o.add("MeshRenderer");
     renderer["mesh"] = mesh;
-    renderer["materials"] = Json::array({Json{{"color", rgba(color)}}});
+    renderer["materials"] = Json::array({material(color)});
     return o;
 }
 

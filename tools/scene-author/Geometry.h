@@ -2,20 +2,35 @@
 
 #include "SceneBuilder.h"
 
+#include <string_view>
 #include <vector>
 
 namespace scene_author {
 
+// The house's surfaces. The textures (tools/texture-gen) are shades of grey the colour tints, rust aside,
+// so a room's colour stays what it is here; every scene built with these helpers shares them.
+namespace textures {
+inline constexpr std::string_view wood = "wood.png";
+inline constexpr std::string_view plaster = "plaster.png";
+inline constexpr std::string_view wallpaper = "wallpaper.png";
+inline constexpr std::string_view tiles = "tiles.png";
+inline constexpr std::string_view concrete = "concrete.png";
+inline constexpr std::string_view rust = "rust.png";
+} // namespace textures
+
 namespace palette {
-inline constexpr Color plaster{0.14, 0.13, 0.14, 1.0};
-inline constexpr Color floorboards{0.1, 0.08, 0.07, 1.0};
-inline constexpr Color stone{0.09, 0.09, 0.1, 1.0};
-inline constexpr Color ceiling{0.11, 0.1, 0.1, 1.0};
+inline constexpr Color plaster{0.14, 0.13, 0.14, 1.0, textures::plaster};
+inline constexpr Color wallpaper{0.17, 0.13, 0.1, 1.0, textures::wallpaper};
+inline constexpr Color tiles{0.2, 0.21, 0.2, 1.0, textures::tiles};
+inline constexpr Color floorboards{0.1, 0.08, 0.07, 1.0, textures::wood};
+inline constexpr Color stone{0.09, 0.09, 0.1, 1.0, textures::concrete}; // the cellar and the jail
+inline constexpr Color ceiling{0.11, 0.1, 0.1, 1.0, textures::plaster};
 inline constexpr Color grass{0.05, 0.08, 0.04, 1.0};
-inline constexpr Color gravel{0.12, 0.11, 0.1, 1.0};
-inline constexpr Color fence{0.16, 0.11, 0.07, 1.0};
-inline constexpr Color wood{0.25, 0.16, 0.09, 1.0};
-inline constexpr Color steel{0.2, 0.21, 0.23, 1.0};
+inline constexpr Color gravel{0.12, 0.11, 0.1, 1.0, textures::concrete};
+inline constexpr Color fence{0.16, 0.11, 0.07, 1.0, textures::wood};
+inline constexpr Color wood{0.25, 0.16, 0.09, 1.0, textures::wood};
+// Every bar, gate, bucket and chain in the house has long gone to rust.
+inline constexpr Color steel{0.2, 0.21, 0.23, 1.0, textures::rust};
 inline constexpr Color brass{0.55, 0.42, 0.15, 1.0};
 inline constexpr Color gold{0.9, 0.7, 0.2, 1.0};
 inline constexpr Color cloth{0.3, 0.22, 0.2, 1.0};
@@ -23,6 +38,8 @@ inline constexpr Color skin{0.45, 0.38, 0.33, 1.0};
 inline constexpr Color dark{0.04, 0.04, 0.04, 1.0};
 } // namespace palette
 
+// A renderer's material of this colour, with its texture when it has one.
+Json material(Color color);
 // A solid, rendered box: the object is scaled to `size` and carries a unit box collider.
 Object& box(Object& parent, const std::string& name, Vec3 center, Vec3 size, Color color,
             bool collider = true);

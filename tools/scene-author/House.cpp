@@ -102,17 +102,18 @@ void stairwell(Object& house) {
 
 void groundFloor(Object& house) {
     Object& g = house.child("GroundFloor");
-    slab(g, "Floor West", -15, 7, -10, 10, kGround, palette::floorboards);
-    slab(g, "Floor Stairwell South", 7, 10.3, -10, 5, kGround, palette::floorboards);
-    slab(g, "Floor East", 10.3, 15, -10, 10, kGround, palette::floorboards);
+    slab(g, "Floor West", -15, 3, -10, 5, kGround, palette::floorboards);
+    slab(g, "Floor Back Corridor", -15, 7, 5, 10, kGround, palette::floorboards);
+    slab(g, "Floor Kitchen", 3, 15, -10, 5, kGround, palette::tiles);
+    slab(g, "Floor Utility", 10.3, 15, 5, 10, kGround, palette::tiles);
     // Outer walls: the front door and the yard door are the only openings.
     wallAlongX(g, "South Wall", -10, span(-15, 15, kGround, kStorey, {doorGap(0)}));
     wallAlongX(g, "North Wall", 10, span(-15, 15, kGround, kStorey, {doorGap(13)}));
     wallAlongZ(g, "West Wall", -15, span(-10, 10, kGround, kStorey));
     wallAlongZ(g, "East Wall", 15, span(-10, 10, kGround, kStorey));
     // Living, dining, hall, kitchen.
-    wallAlongX(g, "Living North Wall", -1, span(-15, -3, kGround, kStorey, {{-9, 2.2, 2.4, 0}}));
-    wallAlongZ(g, "Hall West Wall", -3, span(-10, 5, kGround, kStorey, {{-4, 2.0, 2.6, 0}}));
+    wallAlongX(g, "Living North Wall", -1, span(-15, -3, kGround, kStorey, {{-9, 2.2, 2.4, 0}}, palette::wallpaper));
+    wallAlongZ(g, "Hall West Wall", -3, span(-10, 5, kGround, kStorey, {{-4, 2.0, 2.6, 0}}, palette::wallpaper));
     wallAlongZ(g, "Hall East Wall", 3, span(-10, 5, kGround, kStorey, {{-5, 1.6, 2.4, 0}}));
     wallAlongX(g, "Back Corridor South Wall", 5, span(-15, 7, kGround, kStorey, {doorGap(-9)}));
     wallAlongZ(g, "Kitchen Nook Wall", 11, span(5, 6, kGround, kStorey));
@@ -128,8 +129,8 @@ void groundFloor(Object& house) {
     wallAlongZ(g, "C3 East Wall", -3.5, span(7.5, 10, kGround, kStorey));
     wallAlongZ(g, "BackStairs West Wall", 1, span(5, 10, kGround, kStorey, {doorGap(7.5)}));
     // The utility room: 4 x 4 m under a low ceiling, every look from inside meets a wall within 5 m.
-    wallAlongX(g, "Utility South Wall", 6, span(11, 15, kGround, kStorey, {doorGap(13)}));
-    wallAlongZ(g, "Utility West Wall", 11, span(6, 10, kGround, kStorey, {doorGap(8)}));
+    wallAlongX(g, "Utility South Wall", 6, span(11, 15, kGround, kStorey, {doorGap(13)}, palette::tiles));
+    wallAlongZ(g, "Utility West Wall", 11, span(6, 10, kGround, kStorey, {doorGap(8)}, palette::tiles));
     slab(g, "Utility Ceiling", 11, 15, 6, 10, 2.7, palette::ceiling);
     lamp(g, "Hall Lamp", {0, 2.9, -4}, 0.5, 8);
     lamp(g, "Utility Lamp", {13, 2.4, 8}, 0.4, 6);
@@ -167,9 +168,10 @@ void upperFloor(Object& house) {
     wallAlongZ(u, "West Wall", -15, span(-10, 10, kUpper, kStorey));
     wallAlongZ(u, "East Wall", 15, span(-10, 10, kUpper, kStorey));
     wallAlongX(u, "Bedrooms North Wall", 1,
-               span(-15, 15, kUpper, kStorey, {{-10, 1.2, 2.4, 0}, {0, 1.0, 2.4, 0}, doorGap(9.5)}));
-    wallAlongZ(u, "KidsRoom East Wall", -4, span(-10, 1, kUpper, kStorey));
-    wallAlongZ(u, "MasterBedroom West Wall", 4, span(-10, 1, kUpper, kStorey));
+               span(-15, 15, kUpper, kStorey, {{-10, 1.2, 2.4, 0}, {0, 1.0, 2.4, 0}, doorGap(9.5)},
+                    palette::wallpaper));
+    wallAlongZ(u, "KidsRoom East Wall", -4, span(-10, 1, kUpper, kStorey, {}, palette::wallpaper));
+    wallAlongZ(u, "MasterBedroom West Wall", 4, span(-10, 1, kUpper, kStorey, {}, palette::wallpaper));
     wallAlongX(u, "Landing South Wall", 5, span(-15, 15, kUpper, kStorey, {{0, 1.4, 2.4, 0}}));
     wallAlongZ(u, "Landing West Wall", -2, span(5, 10, kUpper, kStorey));
     wallAlongZ(u, "Landing East Wall", 7, span(5, 10, kUpper, kStorey));
@@ -255,6 +257,7 @@ void doors(House& h, Object& house, Object& grounds) {
     h.doors[2] = &door(d, plan("CellarStairDoor", "Door1", {11, kGround, 8}, 90));
     DoorPlan gate = plan("YardBackGate", "Door1", {4, kGround, 26}, 0);
     gate.walkersPass = false;
+    gate.color = palette::steel;
     h.doors[3] = &door(grounds, gate);
     h.doors[4] = &door(d, plan("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0));
     DoorPlan yard = plan("YardDoor", "Untagged", {13, kGround, 10}, 0);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scene_author {
@@ -18,11 +19,14 @@ struct Vec3 {
 
 Vec3 operator+(Vec3 a, Vec3 b);
 
+// A surface's colour and, where it has one, the texture under assets/textures the colour tints (a light or
+// a UI colour leaves it empty).
 struct Color {
     double r = 1.0;
     double g = 1.0;
     double b = 1.0;
     double a = 1.0;
+    std::string_view texture{};
 };
 
 // A number as scene data writes it: whole numbers without a fraction, the rest rounded to a thousandth, so

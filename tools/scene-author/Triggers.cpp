@@ -47,7 +47,7 @@ Object& marked(Object& watcher, const std::string& name, const std::string& code
     Object& o = watcher.child(name).tagged("Suspense").at(position).scaled(size);
     Json& renderer = o.add("MeshRenderer");
     renderer["mesh"] = mesh;
-    renderer["materials"] = Json::array({Json{{"color", rgba(color)}}});
+    renderer["materials"] = Json::array({material(color)});
     o.add("BoxCollider")["size"] = vec({1, 1, 1});
     o.child("Seam");
     o.child(code);

@@ -31,6 +31,9 @@ bool sphereVisible(const Frustum& frustum, glm::vec3 centre, float radius) {
     return true;
 }
 
+// Opaque draws are grouped by texture within bands of this depth from the eye.
+constexpr float kDepthBandMetres = 3.0f;
+
 float largestScale(const glm::mat4& model) {
     return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
@@ -47,6 +50,7 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     if (!pass->particles_) return nullptr;
 
     glGenBuffers(1, &pass->instanceBuffer_);
+    pass->createSurfaceSampling();
     for (std::uint32_t shape = 0; shape < kBuiltinMeshCount; ++shape)
         pass->addMesh(buildBuiltinMesh(static_cast<BuiltinMesh>(shape)));
 
@@ -65,9 +69,26 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
 }
 
 ScenePass::~ScenePass() {
+    glDeleteTextures(1, &plainTexture_);
+    glDeleteSamplers(1, &surfaceSampler_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &particleBuffer_);
     glDeleteVertexArrays(1, &particleArray_);
+}
+
+void ScenePass::createSurfaceSampling() {
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    glGenTextures(1, &plainTexture_);
+    glBindTexture(GL_TEXTURE_2D, plainTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenSamplers(1, &surfaceSampler_);
+    glSamplerParameteri(surfaceSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(surfaceSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    // One mip level per pixel, not a blend of two: a software rasteriser pays for every texel it reads.
+    glSamplerParameteri(surfaceSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(surfaceSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 const GlProgram* ScenePass::litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error) {
@@ -113,6 +134,8 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glUniform3fv(lit->uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
     glUniform3fv(lit->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
     glUniform2f(lit->uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
+    glUniform1i(lit->uniform("uSurface"), 0);
+    glUniform1f(lit->uniform("uSurfacePerMetre"), 1.0f / kSurfaceTextureMetres);
     uploadLights(*lit);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -120,6 +143,8 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW); // orphan last frame's copy
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
 
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, surfaceSampler_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     drawBatches(0, translucentBatchStart_, stats);
@@ -127,6 +152,7 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     drawBatches(translucentBatchStart_, batches_.size(), stats);
+    glBindSampler(0, 0); // the UI's sprites keep their own clamping
     drawParticles(frame, camera, stats);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -143,12 +169,18 @@ void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camer
         const glm::vec3 centre(draw.model[3]);
         if (!sphereVisible(frustum, centre, meshes_[draw.mesh.value].radius() * largestScale(draw.model))) continue;
         const glm::vec3 offset = centre - eye;
-        const Visible visible{draw.mesh.value, glm::dot(offset, offset), &draw};
+        const float distanceSquared = glm::dot(offset, offset);
+        const auto band = static_cast<std::uint32_t>(std::sqrt(distanceSquared) / kDepthBandMetres);
+        const Visible visible{draw.mesh.value, band, draw.texture ? draw.texture.value : plainTexture_,
+                              distanceSquared, &draw};
         (draw.color.a >= 1.0f ? opaque_ : translucent_).push_back(visible);
     }
-    // Opaque: grouped by mesh, near first so the depth test rejects hidden pixels before shading them.
+    // Opaque: near first so the depth test rejects hidden pixels before shading them, grouped by mesh and,
+    // within a band of depth, by texture: a few more draws, and the walls in front still hide the rest.
     std::sort(opaque_.begin(), opaque_.end(), [](const Visible& a, const Visible& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.distanceSquared < b.distanceSquared;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.band != b.band) return a.band < b.band;
+        return a.texture != b.texture ? a.texture < b.texture : a.distanceSquared < b.distanceSquared;
     });
     std::sort(translucent_.begin(), translucent_.end(),
               [](const Visible& a, const Visible& b) { return a.distanceSquared > b.distanceSquared; });
@@ -160,8 +192,10 @@ void ScenePass::buildBatches() {
     auto append = [this](const std::vector<Visible>& visible) {
         const std::size_t segmentStart = batches_.size();
         for (const Visible& v : visible) {
-            if (batches_.size() == segmentStart || batches_.back().mesh != v.mesh)
-                batches_.push_back({v.mesh, static_cast<GLsizei>(instances_.size()), 0});
+            const bool sameBatch = batches_.size() > segmentStart && batches_.back().mesh == v.mesh &&
+                                   batches_.back().texture == v.texture;
+            if (!sameBatch)
+                batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0});
             ++batches_.back().count;
             instances_.push_back({v.draw->model, v.draw->color, v.draw->emission});
         }
@@ -226,6 +260,7 @@ void ScenePass::drawBatches(std::size_t firstBatch, std::size_t endBatch, Render
     for (std::size_t b = firstBatch; b < endBatch; ++b) {
         const Batch& batch = batches_[b];
         const GpuMesh& mesh = meshes_[batch.mesh];
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
         mesh.bind(instanceBuffer_, static_cast<GLintptr>(batch.first) * static_cast<GLintptr>(sizeof(MeshInstance)));
         mesh.drawInstances(batch.count);
         ++stats.drawCalls;

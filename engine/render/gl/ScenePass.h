@@ -27,6 +27,7 @@ public:
 private:
     struct Batch {
         std::uint32_t mesh;
+        GLuint texture;
         GLsizei first;
         GLsizei count;
     };
@@ -36,6 +37,8 @@ private:
     };
     struct Visible {
         std::uint32_t mesh;
+        std::uint32_t band; // of depth, in kDepthBandMetres
+        GLuint texture;
         float distanceSquared;
         const MeshDraw* draw;
     };
@@ -53,6 +56,7 @@ private:
     static constexpr std::size_t kLitVariants = (RenderFrame::kMaxPointLights + 1) * (RenderFrame::kMaxSpotLights + 1);
 
     ScenePass() = default;
+    void createSurfaceSampling();
     // The lit program for this many lights, built the first time a view needs it; nothing if it fails to
     // build, and `error` says why.
     const GlProgram* litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error);
@@ -69,6 +73,8 @@ private:
     std::unique_ptr<GlProgram> particles_;
     std::vector<GpuMesh> meshes_;
     GLuint instanceBuffer_ = 0;
+    GLuint plainTexture_ = 0;   // one white texel: what an untextured surface samples
+    GLuint surfaceSampler_ = 0; // tiles and filters every surface texture, whatever its own settings
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
 

@@ -2,7 +2,8 @@
 
 namespace engine::render::shaders {
 
-// Lit surfaces. One instance per draw: its model matrix, colour and emission come per instance. Light is
+// Lit surfaces. One instance per draw: its model matrix, colour and emission come per instance, and the
+// batch's texture (one white texel for a plain surface) tints the colour. Light is
 // summed in linear space, fogged by distance and encoded to sRGB at the end, so the default framebuffer
 // needs no sRGB format (the offscreen and Xvfb drivers do not always offer one).
 inline constexpr const char* kLitVertex = R"(#version 330 core
@@ -17,6 +18,8 @@ layout(location = 7) in vec3 iEmission;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec3 vSurface;
+out vec3 vSurfaceNormal;
 flat out vec4 vColor;
 flat out vec3 vEmission;
 void main() {
@@ -27,6 +30,10 @@ void main() {
     vec3 inverseScaleSquared = 1.0 / vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     vNormal = linear * (aNormal * inverseScaleSquared);
     vWorld = world.xyz;
+    // The surface's own point in metres (the mesh's units stretched by the object's scale), so a texture
+    // keeps its size on a long wall and stays put on a door that swings.
+    vSurface = aPosition * sqrt(1.0 / inverseScaleSquared);
+    vSurfaceNormal = aNormal;
     vColor = iColor;
     vEmission = iEmission;
     gl_Position = uViewProjection * world;
@@ -41,12 +48,16 @@ const int MAX_POINTS = 8;
 const int MAX_SPOTS = 4;
 in vec3 vWorld;
 in vec3 vNormal;
+in vec3 vSurface;
+in vec3 vSurfaceNormal;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform sampler2D uSurface;
+uniform float uSurfacePerMetre;
 uniform vec4 uPointPositionRange[MAX_POINTS];
 uniform vec3 uPointColor[MAX_POINTS];
 uniform vec4 uSpotPositionRange[MAX_SPOTS];
@@ -86,7 +97,12 @@ void main() {
         float facing = max(dot(normal, direction), 0.0);
         light += uSpotColorInner[i].rgb * facing * cone * attenuation(distance, uSpotPositionRange[i].w);
     }
-    vec3 color = mix(vColor.rgb * light + vEmission, uFogColor, fog);
+    // One read, projected along the axis the face looks down most: flat faces get an undistorted picture
+    // without the three reads of a full triplanar blend.
+    vec3 facing = abs(vSurfaceNormal);
+    vec2 uv = facing.x > facing.y && facing.x > facing.z ? vSurface.zy : (facing.y > facing.z ? vSurface.xz : vSurface.xy);
+    vec3 albedo = vColor.rgb * texture(uSurface, uv * uSurfacePerMetre).rgb;
+    vec3 color = mix(albedo * light + vEmission, uFogColor, fog);
     fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
 }
 )";

@@ -316,3 +316,40 @@ TEST_F(GlRendererChecks, UploadedMeshesDrawLikeBuiltOnes) {
     frame.meshes.push_back(draw);
     EXPECT_GT(GlRendererChecks::draw(frame).pixel(kSize.x / 2, kSize.y / 2)[1], 250);
 }
+
+// A wall seen square on under an even light: plain, it is one colour; textured with light and dark
+// stripes, it shows them, at the same size on a wall twice as long (the picture is laid in metres).
+TEST_F(GlRendererChecks, TexturedSurfacesShowTheirPictureInMetres) {
+    ImageFile stripes(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = stripes.rgba().data() + (std::size_t(y) * 64 + std::size_t(x)) * 4;
+            p[0] = p[1] = p[2] = x < 32 ? 255 : 64;
+            p[3] = 255;
+        }
+    const TextureId texture = renderer_->createTexture(stripes);
+    auto wall = [&](float length, TextureId surface) {
+        RenderFrame frame = darkRoom();
+        frame.spotLights.clear();
+        frame.ambient = glm::vec3(0.6f);
+        frame.fog = {glm::vec3(0.0f), 50.0f, 60.0f};
+        frame.meshes = {box({0.0f, 1.5f, -4.0f}, {length, 3.0f, 0.2f}, glm::vec3(0.8f))};
+        frame.meshes[0].texture = surface;
+        return draw(frame);
+    };
+    const glm::ivec2 min{80, 80};
+    const glm::ivec2 max{240, 100};
+    auto shades = [&](const ImageFile& image) {
+        std::set<int> seen;
+        for (int x = min.x; x < max.x; ++x) seen.insert(int(luminance(image, x, kSize.y / 2)) / 16);
+        return seen.size();
+    };
+
+    const ImageFile plain = wall(12.0f, {});
+    const ImageFile textured = wall(12.0f, texture);
+    EXPECT_EQ(shades(plain), 1u);
+    EXPECT_GE(shades(textured), 2u);
+    EXPECT_GT(differingPixels(plain, textured, min, max), (max.x - min.x) * (max.y - min.y) / 3);
+    EXPECT_EQ(differingPixels(textured, wall(24.0f, texture), min, max), 0);
+    renderer_->destroyTexture(texture);
+}

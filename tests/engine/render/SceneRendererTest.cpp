@@ -34,7 +34,8 @@ protected:
         : model_(engine::render::install(*engine_)), ui_(engine::ui::install(*engine_)),
           bridge_({[this](const std::string& name) { return textureOf("sprite:" + name); },
                    [this](const std::string& name) { return textureOf("target:" + name); },
-                   {}}) {}
+                   {},
+                   [this](const std::string& file) { return textureOf("surface:" + file); }}) {}
 
     TextureId textureOf(const std::string& key) {
         auto [it, added] = textures_.try_emplace(key, TextureId{std::uint32_t(textures_.size() + 1)});
@@ -152,6 +153,22 @@ TEST_F(SceneRendererTest, MeshesKeepTheirMaterialColoursAndTheirPlaceInTheWorld)
     EXPECT_EQ(mesh.color, glm::vec4(0.3f, 0.2f, 0.1f, 1.0f));
     EXPECT_EQ(mesh.emission, glm::vec3(2.0f, 1.0f, 0.5f));
     EXPECT_EQ(glm::vec3(mesh.model[3]), glm::vec3(1, 2, 3));
+}
+
+TEST_F(SceneRendererTest, MeshesCarryTheirMaterialsTextureOrNone) {
+    camera("Main Camera", {0, 1.6f, 0});
+    box("Floor", 0).getComponent<engine::MeshRenderer>()->material().setTexture("wood.png");
+    box("Wall", 0).getComponent<engine::MeshRenderer>()->material().setTexture("plaster.png");
+    box("Plain", 0);
+    box("More Floor", 0).getComponent<engine::MeshRenderer>()->material().setTexture("wood.png");
+
+    const RenderFrame frame = build();
+
+    ASSERT_EQ(frame.meshes.size(), 4u);
+    EXPECT_EQ(frame.meshes[0].texture, textureOf("surface:wood.png"));
+    EXPECT_EQ(frame.meshes[1].texture, textureOf("surface:plaster.png"));
+    EXPECT_FALSE(frame.meshes[2].texture);
+    EXPECT_EQ(frame.meshes[3].texture, frame.meshes[0].texture);
 }
 
 TEST_F(SceneRendererTest, TheTorchUnderTheScreenCameraComesBeforeEveryOtherSpot) {

@@ -31,6 +31,7 @@ public:
         std::function<TextureId(const std::string& sprite)> sprite;             // a UI sprite under assets/ui/
         std::function<TextureId(const std::string& name)> renderTexture;        // a camera's target, by name
         std::function<std::optional<MeshId>(const std::string& file)> meshFile; // a mesh file of the assets
+        std::function<TextureId(const std::string& file)> surfaceTexture{};     // a material's, by file name
     };
 
     // The mood of the house where the scene says nothing: a dim ambient and fog into darkness.

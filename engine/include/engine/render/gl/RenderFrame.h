@@ -31,7 +31,12 @@ struct MeshDraw {
     glm::vec4 color{1.0f};
     glm::vec3 emission{0.0f};
     std::uint32_t layerBit = 1; // one bit; a camera draws it when its culling mask has the bit
+    // A tiling picture the colour is multiplied by, laid on each face in metres (one picture to
+    // kSurfaceTextureMetres); none: the plain colour.
+    TextureId texture{};
 };
+
+inline constexpr float kSurfaceTextureMetres = 2.0f;
 
 struct PointLight {
     glm::vec3 position{0.0f};
