@@ -146,13 +146,15 @@ void backStairs(Object& house) {
     first.bottom = kGround;
     stairs(s, "First Flight", first, palette::wood);
     box(s, "Turn", {6.075, 0.875, 7.5}, {1.85, 1.75, 5}, palette::wood);
+    // Against the south wall, clear of the doorway: the way from the door to the first flight's foot stays
+    // as wide as the corridor between the flights.
     Flight second = first;
-    second.start = {5.15, 1.75, 6.75};
+    second.start = {5.15, 1.75, 5.85};
     second.direction = -1;
     second.bottom = kGround;
     stairs(s, "Second Flight", second, palette::wood);
     box(s, "Railing North", {2, 4.0, 8.75}, {0.06, 1, 2.5}, palette::wood);
-    box(s, "Railing South", {2, 4.0, 5.5}, {0.06, 1, 1}, palette::wood);
+    box(s, "Railing South", {2, 4.0, 7.05}, {0.06, 1, 0.9}, palette::wood);
 }
 
 void upperFloor(Object& house) {
