@@ -13,6 +13,9 @@ constexpr double kCellar = -4.0;
 constexpr double kStorey = 3.5;
 constexpr double kCellarHeight = 3.9; // up to the underside of the ground-floor slab
 constexpr double kDoorGap = 1.4;      // a 1.2 m leaf and its frame: a walker clears the posts
+// The annex's leaf: beside a 1.2 m one the walker's clearance leaves no mesh between the posts, and this
+// door is the only way from the yard to the annex and the car.
+constexpr double kAnnexDoorWidth = 1.4;
 
 WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings = {},
               Color color = palette::plaster) {
@@ -215,7 +218,7 @@ void grounds(Object& g) {
     box(g, "Yard Bench", {-2, 0.2, 14.2}, {1.6, 0.4, 0.5}, palette::wood);
     // The garden annex (the baby room) and the west garden with the car.
     Object& annex = g.child("Annex");
-    wallAlongZ(annex, "East Wall", -8, span(16, 24, kGround, 3, {doorGap(20)}));
+    wallAlongZ(annex, "East Wall", -8, span(16, 24, kGround, 3, {{20, kAnnexDoorWidth + 0.2, 2.5, 0}}));
     wallAlongX(annex, "South Wall", 16, span(-15, -8, kGround, 3));
     wallAlongX(annex, "North Wall", 24, span(-15, -8, kGround, 3));
     // Wide enough for the navigation mesh to pass once the walls' clearance is taken off both sides, so
@@ -281,7 +284,9 @@ void doors(House& h, Object& house, Object& grounds) {
     shape(lockBox.child("Lid").at({0.1, 0, 0.08}), "Plate", "box", {-0.1, 0, 0}, {0.2, 0.3, 0.02},
           palette::brass);
     h.doors[12] = &lockBox;
-    h.doors[13] = &door(grounds, plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90));
+    DoorPlan annex = plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90);
+    annex.width = kAnnexDoorWidth;
+    h.doors[13] = &door(grounds, annex);
 }
 
 } // namespace
