@@ -1,4 +1,5 @@
 #include "SceneCheck.h"
+
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -17,8 +18,9 @@ namespace {
 struct CaptureCell : engine::Behaviour {
     engine::Handle<engine::GameObject> cell;
 };
-const engine::ClassTable<CaptureCell> captureCellTable(
-    "CaptureCell", [](auto& t) { t.field("cell", &CaptureCell::cell).startsPlayerIn("Levels"); });
+const engine::ClassTable<CaptureCell> captureCellTable("CaptureCell", [](auto& t) {
+    t.field("cell", &CaptureCell::cell).startsPlayerIn("Levels");
+});
 
 std::filesystem::path faultScenes() {
     return std::filesystem::path(HH_SOURCE_DIR) / "tests" / "game" / "scenecheck" / "scenes";
