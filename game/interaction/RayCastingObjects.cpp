@@ -88,8 +88,9 @@ const engine::ClassTable<RayCastingObjects> rayCastingTable("RayCastingObjects",
     t.field("hand2Distruct", &RayCastingObjects::hand2Distruct);
     t.field("doorgui", &RayCastingObjects::doorgui);
     t.field("replacer", &RayCastingObjects::replacer);
-    t.field("jailReplacer", &RayCastingObjects::jailReplacer).startsPlayer();
-    t.field("jailReplacerchap2", &RayCastingObjects::jailReplacerchap2).startsPlayer();
+    // The cells a capture puts the player in; chapter 3 has no jail, its capture reloads the scene.
+    t.field("jailReplacer", &RayCastingObjects::jailReplacer).startsPlayerIn("Levels");
+    t.field("jailReplacerchap2", &RayCastingObjects::jailReplacerchap2).startsPlayerIn("Levels");
     t.field("boy2WithPlyrInJail", &RayCastingObjects::boy2WithPlyrInJail);
     t.field("player", &RayCastingObjects::player);
     t.field("destroyedObj", &RayCastingObjects::destroyedObj);

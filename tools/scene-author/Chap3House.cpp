@@ -2,6 +2,8 @@
 #include "Doors.h"
 #include "Geometry.h"
 
+#include <cmath>
+
 namespace scene_author::chap3 {
 
 namespace {
@@ -48,6 +50,24 @@ void rail(Object& parent, const std::string& name, Vec3 from, Vec3 to) {
     box(parent, name, centre, size, palette::wood);
 }
 
+// An unseen slope over the gallery stairs' nosings, from the floor to the top tread. The treads are
+// shorter than two cells of the navigation bake, which drops such a flight as a ledge; the slope gives the
+// bake one surface from the front rooms to the gallery, and the look ray passes through it.
+void gallerySlope(Object& parent) {
+    const double run = 4.2;  // from the floor in front of step 1 to the top tread's nosing
+    const double rise = 3.5; // up to the top tread, flush with the landing
+    const double length = std::hypot(run, rise);
+    const double thickness = 0.1;
+    const double angle = std::atan2(rise, run);
+    const double centreZ = -9.5 + run / 2.0 + std::sin(angle) * thickness / 2.0;
+    const double centreY = rise / 2.0 - std::cos(angle) * thickness / 2.0;
+    Object& slope = parent.child("Gallery Stairs Slope")
+                        .onLayer("IgnoreRaycast")
+                        .at({-8, centreY, centreZ})
+                        .rotated({-angle * 180.0 / 3.14159265358979, 0, 0});
+    slope.add("BoxCollider")["size"] = vec({1.6, thickness, length});
+}
+
 void frontRooms(Object& house) {
     Object& f = house.child("FrontRooms");
     slab(f, "Floor", -10, 14, -16, -4, kGround, palette::floorboards);
@@ -73,6 +93,7 @@ void frontRooms(Object& house) {
     up.alongX = false;
     up.direction = 1;
     stairs(f, "Gallery Stairs", up, palette::wood);
+    gallerySlope(f);
     slab(f, "Stair Landing", -9, -7, -5, -4, kGallery, palette::floorboards);
     lamp(f, "Front Lamp", {-6, 3, -13}, 0.4, 8);
     lamp(f, "Kitchen Lamp", {3, 3, -12}, 0.45, 8);

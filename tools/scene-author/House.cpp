@@ -14,6 +14,9 @@ constexpr double kCellar = -4.0;
 constexpr double kStorey = 3.5;
 constexpr double kCellarHeight = 3.9; // up to the underside of the ground-floor slab
 constexpr double kDoorGap = 1.4;      // a 1.2 m leaf and its frame: a walker clears the posts
+// The annex's leaf: beside a 1.2 m one the walker's clearance leaves no mesh between the posts, and this
+// door is the only way from the yard to the annex and the car.
+constexpr double kAnnexDoorWidth = 1.4;
 
 WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings = {},
               Color color = palette::plaster) {
@@ -148,13 +151,15 @@ void backStairs(Object& house) {
     first.bottom = kGround;
     stairs(s, "First Flight", first, palette::wood);
     box(s, "Turn", {6.075, 0.875, 7.5}, {1.85, 1.75, 5}, palette::wood);
+    // Against the south wall, clear of the doorway: the way from the door to the first flight's foot stays
+    // as wide as the corridor between the flights.
     Flight second = first;
-    second.start = {5.15, 1.75, 6.75};
+    second.start = {5.15, 1.75, 5.85};
     second.direction = -1;
     second.bottom = kGround;
     stairs(s, "Second Flight", second, palette::wood);
     box(s, "Railing North", {2, 4.0, 8.75}, {0.06, 1, 2.5}, palette::wood);
-    box(s, "Railing South", {2, 4.0, 5.5}, {0.06, 1, 1}, palette::wood);
+    box(s, "Railing South", {2, 4.0, 7.05}, {0.06, 1, 0.9}, palette::wood);
 }
 
 void upperFloor(Object& house) {
@@ -216,7 +221,7 @@ void grounds(Object& g) {
     box(g, "Yard Bench", {-2, 0.2, 14.2}, {1.6, 0.4, 0.5}, palette::wood);
     // The garden annex (the baby room) and the west garden with the car.
     Object& annex = g.child("Annex");
-    wallAlongZ(annex, "East Wall", -8, span(16, 24, kGround, 3, {doorGap(20)}));
+    wallAlongZ(annex, "East Wall", -8, span(16, 24, kGround, 3, {{20, kAnnexDoorWidth + 0.2, 2.5, 0}}));
     wallAlongX(annex, "South Wall", 16, span(-15, -8, kGround, 3));
     wallAlongX(annex, "North Wall", 24, span(-15, -8, kGround, 3));
     // Wide enough for the navigation mesh to pass once the walls' clearance is taken off both sides, so
@@ -283,7 +288,9 @@ void doors(House& h, Object& house, Object& grounds) {
     shape(lockBox.child("Lid").at({0.1, 0, 0.08}), "Plate", "box", {-0.1, 0, 0}, {0.2, 0.3, 0.02},
           palette::brass);
     h.doors[12] = &lockBox;
-    h.doors[13] = &door(grounds, plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90));
+    DoorPlan annex = plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90);
+    annex.width = kAnnexDoorWidth;
+    h.doors[13] = &door(grounds, annex);
 }
 
 } // namespace

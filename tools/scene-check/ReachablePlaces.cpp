@@ -65,6 +65,10 @@ void addStarts(const engine::Component& component, const engine::FieldInfo& fiel
         if (const engine::GameObject* start = field.elementObject(component, i)) starts.push_back(start);
 }
 
+bool startsPlayerIn(const engine::FieldInfo& field, const engine::Scene& scene) {
+    return field.startsPlayer && (field.startsPlayerScene.empty() || field.startsPlayerScene == scene.name());
+}
+
 // Where the player stands when the scene starts, then wherever a class table says the game puts it.
 std::vector<const engine::GameObject*> playerStarts(const engine::Scene& scene) {
     std::vector<const engine::GameObject*> starts;
@@ -78,7 +82,7 @@ std::vector<const engine::GameObject*> playerStarts(const engine::Scene& scene) 
         for (const auto& component : object->components())
             for (const engine::ClassInfo* c = component->classInfo(); c; c = c->base)
                 for (const engine::FieldInfo& field : c->fields)
-                    if (field.startsPlayer) addStarts(*component, field, starts);
+                    if (startsPlayerIn(field, scene)) addStarts(*component, field, starts);
     std::erase_if(starts, [](const engine::GameObject* start) { return !inShownPart(*start); });
     return starts;
 }

@@ -1,5 +1,10 @@
 #include "SceneCheck.h"
 
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -8,6 +13,14 @@
 #include <vector>
 
 namespace {
+
+// Where a capture puts the player, in the chapter scene only: elsewhere its cell is a stand-in far away.
+struct CaptureCell : engine::Behaviour {
+    engine::Handle<engine::GameObject> cell;
+};
+const engine::ClassTable<CaptureCell> captureCellTable("CaptureCell", [](auto& t) {
+    t.field("cell", &CaptureCell::cell).startsPlayerIn("Levels");
+});
 
 std::filesystem::path faultScenes() {
     return std::filesystem::path(HH_SOURCE_DIR) / "tests" / "game" / "scenecheck" / "scenes";
@@ -57,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
               {"Levels.json: /Cut: Chase_n_Punch_Script.enemyRunners: element 2 is missing: the array has 2 "
                "elements",
                "Levels.json: /Cut: Chase_n_Punch_Script.enemyRunners: element 3 is missing: the array has 2 "
-               "elements"}},
+               "elements",
+               "Levels.json: chapter 1: /FarAway: the player starts here, off the navigation mesh",
+               "Levels.json: chapter 2: /FarAway: the player starts here, off the navigation mesh"}},
         Fault{"Dangling",
               {"Dangling.json: /GameController: Hints.hintObjects: element 1: no object with id 345 in this "
                "file"}},
@@ -87,6 +102,14 @@ TEST(SceneCheck, APlaceIsReachedFromAnyStartTheClassTablesName) {
     const scene_check::SceneReport report = check("PutOnIsland");
     EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
     EXPECT_TRUE(anyLineHas(report.checked, "the player starting at /Player, /IslandStart")) << joined(report.checked);
+}
+
+// The Levels row above holds the same capture cell to its start.
+TEST(SceneCheck, AStartNamedForOneSceneIsNoStartInAnother) {
+    const scene_check::SceneReport report = check("StandIn");
+    EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
+    EXPECT_TRUE(anyLineHas(report.checked, "StandIn.json: navigation mesh of ")) << joined(report.checked);
+    EXPECT_FALSE(anyLineHas(report.checked, "/FarAway")) << joined(report.checked);
 }
 
 TEST(SceneCheck, ANameOutsideTheBuildListIsAProblem) {

@@ -48,6 +48,9 @@ struct FieldInfo {
     // Whether the player is put at the objects the field refers to (a chapter's start, a cell after a
     // capture): the scene checker walks from them to the places the player must reach.
     bool startsPlayer = false;
+    // The scene (its file name without extension) in which it does so; empty for every scene. Elsewhere
+    // the field may refer to stand-ins the game never puts the player at.
+    std::string startsPlayerScene;
 };
 
 // Why one needed element of `component`'s array field falls short ("element 3 is missing: ..."); empty when
@@ -190,6 +193,12 @@ public:
         info_.fields[field_].startsPlayer = true;
         return *this;
     }
+    // As startsPlayer, in the named scene only.
+    FieldDeclaration& startsPlayerIn(const char* scene) {
+        startsPlayer();
+        info_.fields[field_].startsPlayerScene = scene;
+        return *this;
+    }
 
 private:
     FieldDeclaration& add(IndexedNeed need) {
@@ -281,7 +290,8 @@ public:
             {},
             {},
             {},
-            false};
+            false,
+            {}};
         describeElements<C, M>(info, member);
         info_->fields.push_back(std::move(info));
         return FieldDeclaration<M>(*info_, info_->fields.size() - 1);
@@ -306,7 +316,8 @@ public:
                                  {},
                                  {},
                                  {},
-                                 false});
+                                 false,
+                                 {}});
         return *this;
     }
 
