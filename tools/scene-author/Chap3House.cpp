@@ -11,37 +11,8 @@ namespace {
 constexpr double kGround = 0.0;
 constexpr double kGallery = 3.5;
 constexpr double kRoof = 10.0;
-constexpr double kDoorGap = 1.4; // a 1.2 m leaf and its frame
-
-WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings = {},
-              Color color = palette::plaster) {
-    WallSpan s;
-    s.from = from;
-    s.to = to;
-    s.floor = floor;
-    s.height = height;
-    s.openings = std::move(openings);
-    s.color = color;
-    return s;
-}
-
-Opening doorGap(double at) {
-    return {at, kDoorGap, 2.5, 0};
-}
-
-void slab(Object& parent, const std::string& name, double x0, double x1, double z0, double z1, double top,
-          Color color, double thickness = 0.2) {
-    box(parent, name, {(x0 + x1) / 2.0, top - thickness / 2.0, (z0 + z1) / 2.0},
-        {x1 - x0, thickness, z1 - z0}, color);
-}
-
-// Weak, warm and short-ranged, so the torch does most of the seeing.
-void lamp(Object& parent, const std::string& name, Vec3 at, double intensity, double range) {
-    Json& light = parent.child(name).at(at).add("Light");
-    light["color"] = rgba({1.0, 0.78, 0.55, 1.0});
-    light["intensity"] = num(intensity);
-    light["range"] = num(range);
-}
+// The barn's floors are heavier than the house's.
+constexpr double kSlab = 0.2;
 
 // A waist-high rail: the player leans over it but never falls to the monster's floor.
 void rail(Object& parent, const std::string& name, Vec3 from, Vec3 to) {
@@ -70,7 +41,7 @@ void gallerySlope(Object& parent) {
 
 void frontRooms(Object& house) {
     Object& f = house.child("FrontRooms");
-    slab(f, "Floor", -10, 14, -16, -4, kGround, palette::floorboards);
+    slab(f, "Floor", -10, 14, -16, -4, kGround, palette::floorboards, kSlab);
     // Decorative doors 5, 6, 7 and 9 stand in the south wall beside the porch door.
     wallAlongX(f, "South Wall", -16,
                span(-10, 14, kGround, kGallery,
@@ -80,8 +51,8 @@ void frontRooms(Object& house) {
     wallAlongZ(f, "Kitchen Wall", -2, span(-16, -4, kGround, kGallery, {doorGap(-11)}));
     wallAlongZ(f, "Store Wall", 8, span(-16, -4, kGround, kGallery, {doorGap(-11)}));
     // The ceiling leaves the stair well open.
-    slab(f, "Kitchen Ceiling", -2, 14, -16, -4, kGallery + 0.2, palette::ceiling);
-    slab(f, "Front Ceiling", -10, -2, -16, -10, kGallery + 0.2, palette::ceiling);
+    slab(f, "Kitchen Ceiling", -2, 14, -16, -4, kGallery + 0.2, palette::ceiling, kSlab);
+    slab(f, "Front Ceiling", -10, -2, -16, -10, kGallery + 0.2, palette::ceiling, kSlab);
     box(f, "KitchenTable", {2, 0.4, -12}, {1.8, 0.8, 1.0}, palette::wood);
     box(f, "StoreShelf", {12.5, 0.2, -13}, {1.6, 0.4, 0.8}, palette::wood);
     Flight up;
@@ -94,7 +65,7 @@ void frontRooms(Object& house) {
     up.direction = 1;
     stairs(f, "Gallery Stairs", up, palette::wood);
     gallerySlope(f);
-    slab(f, "Stair Landing", -9, -7, -5, -4, kGallery, palette::floorboards);
+    slab(f, "Stair Landing", -9, -7, -5, -4, kGallery, palette::floorboards, kSlab);
     lamp(f, "Front Lamp", {-6, 3, -13}, 0.4, 8);
     lamp(f, "Kitchen Lamp", {3, 3, -12}, 0.45, 8);
     lamp(f, "Store Lamp", {11, 3, -12}, 0.3, 6);
@@ -102,7 +73,7 @@ void frontRooms(Object& house) {
 
 void pen(Object& house) {
     Object& p = house.child("DogPen");
-    slab(p, "Ground", -26, -10, -16, 2, kGround, palette::gravel);
+    slab(p, "Ground", -26, -10, -16, 2, kGround, palette::gravel, kSlab);
     const WallSpan fenceSpan = span(-26, -12, kGround, 1.4, {}, palette::fence);
     wallAlongX(p, "South Fence", -16, fenceSpan);
     wallAlongX(p, "North Fence", 2, fenceSpan);
@@ -116,8 +87,8 @@ void pen(Object& house) {
 
 void hall(Object& house) {
     Object& h = house.child("BarnHall");
-    slab(h, "Floor", -10, 14, -4, 14, kGround, palette::floorboards);
-    slab(h, "Roof", -10, 14, -4, 14, kRoof + 0.2, palette::ceiling);
+    slab(h, "Floor", -10, 14, -4, 14, kGround, palette::floorboards, kSlab);
+    slab(h, "Roof", -10, 14, -4, 14, kRoof + 0.2, palette::ceiling, kSlab);
     // The front rooms' roof line: the hall's south wall is solid below the gallery and opens at the stair
     // door above.
     wallAlongX(h, "South Wall Low", -4, span(-10, 14, kGround, kGallery));
@@ -129,10 +100,10 @@ void hall(Object& house) {
     wallAlongZ(h, "East Wall High", 14,
                span(-4, 14, kGallery, kRoof - kGallery, {doorGap(-1), {6, 3, 2.5, 0}, {13, 1.6, 2.5, 0}}));
     // The gallery: south, west and north walkways, the east one only as far as the ramp.
-    slab(h, "South Gallery", -10, 14, -4, -2, kGallery, palette::floorboards);
-    slab(h, "West Gallery", -10, -8, -2, 12, kGallery, palette::floorboards);
-    slab(h, "North Gallery", -10, 14, 12, 14, kGallery, palette::floorboards);
-    slab(h, "East Gallery", 12, 14, -2, 7, kGallery, palette::floorboards);
+    slab(h, "South Gallery", -10, 14, -4, -2, kGallery, palette::floorboards, kSlab);
+    slab(h, "West Gallery", -10, -8, -2, 12, kGallery, palette::floorboards, kSlab);
+    slab(h, "North Gallery", -10, 14, 12, 14, kGallery, palette::floorboards, kSlab);
+    slab(h, "East Gallery", 12, 14, -2, 7, kGallery, palette::floorboards, kSlab);
     rail(h, "South Rail", {-8, 0, -2}, {12, 0, -2});
     rail(h, "West Rail", {-8, 0, -2}, {-8, 0, 12});
     rail(h, "North Rail", {-8, 0, 12}, {12, 0, 12});
@@ -145,7 +116,7 @@ void hall(Object& house) {
     box(h, "Ramp Lip", {13, kGallery + 0.55, 12}, {2, 1.1, 0.1}, palette::wood);
     box(h, "Ramp Side", {12.05, kGallery + 0.55, 9.5}, {0.1, 1.1, 5}, palette::wood);
     // The attic above the west gallery, up a ladder.
-    slab(h, "Attic Floor", -10, -6, 6, 12, 7.0, palette::floorboards);
+    slab(h, "Attic Floor", -10, -6, 6, 12, 7.0, palette::floorboards, kSlab);
     Flight ladder;
     ladder.start = {-9.5, kGallery, 3.5};
     ladder.stepsCount = 14;
@@ -167,21 +138,21 @@ void hall(Object& house) {
 void eastRooms(Object& house) {
     Object& e = house.child("EastRooms");
     // The corridor, a dead end on the monster's floor.
-    slab(e, "Corridor Floor", 14, 36, 4, 8, kGround, palette::stone);
+    slab(e, "Corridor Floor", 14, 36, 4, 8, kGround, palette::stone, kSlab);
     wallAlongX(e, "Corridor South", 4, span(14, 36, kGround, kGallery, {}, palette::stone));
     wallAlongX(e, "Corridor North", 8, span(14, 36, kGround, kGallery, {}, palette::stone));
     wallAlongZ(e, "Corridor End", 36, span(4, 8, kGround, kGallery, {}, palette::stone));
     // Open under the balcony, so the player sees the glass land.
-    slab(e, "Corridor Roof", 21, 36, 4, 8, kGallery + 0.2, palette::ceiling);
+    slab(e, "Corridor Roof", 21, 36, 4, 8, kGallery + 0.2, palette::ceiling, kSlab);
     // Pantry, balcony and workshop on the gallery level.
-    slab(e, "Pantry Floor", 14, 20, -4, 2, kGallery, palette::floorboards);
+    slab(e, "Pantry Floor", 14, 20, -4, 2, kGallery, palette::floorboards, kSlab);
     wallAlongX(e, "Pantry South", -4, span(14, 20, kGallery, 3));
     wallAlongX(e, "Pantry North", 2, span(14, 20, kGallery, 3));
     wallAlongZ(e, "Pantry East", 20, span(-4, 2, kGallery, 3));
     box(e, "Pantry Shelf", {18.5, kGallery + 0.35, -1}, {1.2, 0.7, 3}, palette::wood);
-    slab(e, "Balcony Floor", 14, 17, 4, 8, kGallery, palette::floorboards);
+    slab(e, "Balcony Floor", 14, 17, 4, 8, kGallery, palette::floorboards, kSlab);
     rail(e, "Balcony Rail", {17, 0, 4}, {17, 0, 8});
-    slab(e, "Workshop Floor", 14, 20, 8, 14, kGallery, palette::floorboards);
+    slab(e, "Workshop Floor", 14, 20, 8, 14, kGallery, palette::floorboards, kSlab);
     wallAlongX(e, "Workshop South", 8, span(17, 20, kGallery, 3));
     wallAlongX(e, "Workshop North", 14, span(14, 20, kGallery, 3));
     wallAlongZ(e, "Workshop East", 20, span(8, 14, kGallery, 3));

@@ -94,4 +94,33 @@ void stairs(Object& parent, const std::string& name, const Flight& f, Color colo
     }
 }
 
+WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings,
+              Color color) {
+    WallSpan s;
+    s.from = from;
+    s.to = to;
+    s.floor = floor;
+    s.height = height;
+    s.openings = std::move(openings);
+    s.color = color;
+    return s;
+}
+
+Opening doorGap(double at) {
+    return {at, kDoorGap, 2.5, 0};
+}
+
+void slab(Object& parent, const std::string& name, double x0, double x1, double z0, double z1, double top,
+          Color color, double thickness) {
+    box(parent, name, {(x0 + x1) / 2.0, top - thickness / 2.0, (z0 + z1) / 2.0},
+        {x1 - x0, thickness, z1 - z0}, color);
+}
+
+void lamp(Object& parent, const std::string& name, Vec3 at, double intensity, double range) {
+    Json& light = parent.child(name).at(at).add("Light");
+    light["color"] = rgba({1.0, 0.78, 0.55, 1.0});
+    light["intensity"] = num(intensity);
+    light["range"] = num(range);
+}
+
 } // namespace scene_author

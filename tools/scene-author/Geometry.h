@@ -72,6 +72,20 @@ void wallAlongX(Object& parent, const std::string& name, double z, const WallSpa
 // A wall on the line x = `x` from z `from` to `to`.
 void wallAlongZ(Object& parent, const std::string& name, double x, const WallSpan& span);
 
+WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings = {},
+              Color color = palette::plaster);
+
+// The wall opening of a door of 1.2 m with its frame: a walker clears the posts.
+inline constexpr double kDoorGap = 1.4;
+Opening doorGap(double at);
+
+// A horizontal slab whose top is at `top`.
+void slab(Object& parent, const std::string& name, double x0, double x1, double z0, double z1, double top,
+          Color color, double thickness = 0.1);
+
+// Weak, warm and short-ranged, so the torch does most of the seeing.
+void lamp(Object& parent, const std::string& name, Vec3 at, double intensity = 0.6, double range = 7.0);
+
 // A flight of solid steps: each step is a box from `bottom` up to its tread. `start` is the foot of the
 // first step (its tread at start.y + rise), the flight climbing along `direction` (+1/-1 on x or z).
 struct Flight {

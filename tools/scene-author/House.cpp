@@ -13,40 +13,9 @@ constexpr double kUpper = 3.5;
 constexpr double kCellar = -4.0;
 constexpr double kStorey = 3.5;
 constexpr double kCellarHeight = 3.9; // up to the underside of the ground-floor slab
-constexpr double kDoorGap = 1.4;      // a 1.2 m leaf and its frame: a walker clears the posts
 // The annex's leaf: beside a 1.2 m one the walker's clearance leaves no mesh between the posts, and this
 // door is the only way from the yard to the annex and the car.
 constexpr double kAnnexDoorWidth = 1.4;
-
-WallSpan span(double from, double to, double floor, double height, std::vector<Opening> openings = {},
-              Color color = palette::plaster) {
-    WallSpan s;
-    s.from = from;
-    s.to = to;
-    s.floor = floor;
-    s.height = height;
-    s.openings = std::move(openings);
-    s.color = color;
-    return s;
-}
-
-Opening doorGap(double at) {
-    return {at, kDoorGap, 2.5, 0};
-}
-
-// A horizontal slab whose top is at `top`.
-void slab(Object& parent, const std::string& name, double x0, double x1, double z0, double z1, double top,
-          Color color, double thickness = 0.1) {
-    box(parent, name, {(x0 + x1) / 2.0, top - thickness / 2.0, (z0 + z1) / 2.0},
-        {x1 - x0, thickness, z1 - z0}, color);
-}
-
-void lamp(Object& parent, const std::string& name, Vec3 at, double intensity = 0.6, double range = 7.0) {
-    Json& light = parent.child(name).at(at).add("Light");
-    light["color"] = rgba({1.0, 0.78, 0.55, 1.0});
-    light["intensity"] = num(intensity);
-    light["range"] = num(range);
-}
 
 void cellar(Object& house) {
     Object& c = house.child("Cellar");
