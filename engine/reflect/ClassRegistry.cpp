@@ -300,4 +300,20 @@ const ClassTable<Transform> transformTable("Transform", [](auto& t) {
 });
 } // namespace
 
+std::string unmetNeed(const Component& component, const FieldInfo& field, const IndexedNeed& need,
+                      std::size_t index) {
+    const std::string element = "element " + std::to_string(index);
+    const std::size_t count = field.elementCount(component);
+    if (index >= count)
+        return element + " is missing: the array has " + std::to_string(count) + " element" +
+               (count == 1 ? "" : "s");
+    const GameObject* object = field.elementObject ? field.elementObject(component, index) : nullptr;
+    if (field.elementObject && !object) return element + " is missing: it refers to no object";
+    if (need.component == typeid(void) || !object) return {};
+    const ClassInfo* needed = ClassRegistry::instance().find(need.component);
+    HH_ASSERT(needed, "field " + field.name + " needs a component class that is not registered");
+    if (!needed || needed->componentOf(*object)) return {};
+    return element + " (" + object->path() + ") has no " + needed->name + " component";
+}
+
 } // namespace engine

@@ -125,39 +125,25 @@ private:
         std::string path;
     };
 
-    // The elements a class declares its array fields must hold, as the data left them: one error per field,
-    // at its first element that falls short.
+    // The elements a class declares every scene's array fields must hold, as the data left them: one error
+    // per field, at its first element that falls short.
     void checkIndexedNeeds(const Component& component, const ClassInfo& info, const std::string& path) {
         for (const ClassInfo* c = &info; c; c = c->base)
             for (const FieldInfo& field : c->fields) {
                 std::size_t firstIndex = 0;
                 std::string firstProblem;
-                for (const IndexedNeed& need : field.needs)
+                for (const IndexedNeed& need : field.needs) {
+                    if (!need.scene.empty()) continue;
                     for (std::size_t index : need.indices) {
                         if (!firstProblem.empty() && index >= firstIndex) continue;
-                        std::string problem = indexedProblem(component, field, need, index);
+                        std::string problem = unmetNeed(component, field, need, index);
                         if (problem.empty()) continue;
                         firstIndex = index;
                         firstProblem = std::move(problem);
                     }
+                }
                 if (!firstProblem.empty()) fail(path, info.name + "." + field.name, firstProblem);
             }
-    }
-
-    static std::string indexedProblem(const Component& component, const FieldInfo& field,
-                                      const IndexedNeed& need, std::size_t index) {
-        const std::string element = "element " + std::to_string(index);
-        const std::size_t count = field.elementCount(component);
-        if (index >= count)
-            return element + " is missing: the array has " + std::to_string(count) + " element" +
-                   (count == 1 ? "" : "s");
-        const GameObject* object = field.elementObject ? field.elementObject(component, index) : nullptr;
-        if (field.elementObject && !object) return element + " is missing: it refers to no object";
-        if (need.component == typeid(void) || !object) return {};
-        const ClassInfo* needed = ClassRegistry::instance().find(need.component);
-        HH_ASSERT(needed, "field " + field.name + " needs a component class that is not registered");
-        if (!needed || needed->componentOf(*object)) return {};
-        return element + " (" + object->path() + ") has no " + needed->name + " component";
     }
 
     void fail(const std::string& path, const std::string& field, const std::string& message) {

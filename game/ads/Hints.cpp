@@ -25,7 +25,7 @@ constexpr int kHiddenKeyTarget = 3;
 constexpr std::size_t kHiddenKey = 7;
 
 const engine::ClassTable<Hints> hintsTable("Hints", [](auto& t) {
-    t.field("hintObjects", &Hints::hintObjects);
+    t.field("hintObjects", &Hints::hintObjects).needsIn("Levels", 41).needsIn("Chap3", 21);
     t.field("hintParticleEffct", &Hints::hintParticleEffct);
     t.field("hintParticleCopy", &Hints::hintParticleCopy);
     t.field("hintBtn", &Hints::hintBtn);

@@ -65,7 +65,8 @@ void pauseWith(engine::SceneManager& scenes, int value) {
 
 const engine::ClassTable<Chapter3Handler> Chapter3Handler::classTable("Chapter3Handler", [](auto& t) {
     t.order(kAfterThePlayScreen);
-    t.field("enemy", &Chapter3Handler::enemy).needsAt({kMonster});
+    // Four elements, so the variant loops reach variant 3.
+    t.field("enemy", &Chapter3Handler::enemy).needsAt({kMonster}).needsIn("Chap3", 4);
     t.field("monstrSlipCam", &Chapter3Handler::monstrSlipCam).needs(kVariantSlots);
     t.field("enemyPendHit", &Chapter3Handler::enemyPendHit).needs(kVariantSlots);
     t.field("enmyGlass", &Chapter3Handler::enmyGlass).needs(kVariantSlots);

@@ -24,9 +24,10 @@ constexpr int kLastVariant = 3;
 
 const engine::ClassTable<Chase_n_Punch_Script> chaseTable("Chase_n_Punch_Script", [](auto& t) {
     t.classField("camlerpCont", &Chase_n_Punch_Script::camlerpCont);
-    t.field("enemyRunners", &Chase_n_Punch_Script::enemyRunners);
-    t.field("enemylerpoint", &Chase_n_Punch_Script::enemylerpoint);
-    t.field("enemylookPont", &Chase_n_Punch_Script::enemylookPont);
+    // One runner, follow point and look point per enemy variant; element 0 stands unused.
+    t.field("enemyRunners", &Chase_n_Punch_Script::enemyRunners).needsAtIn("Levels", {1, 2, 3});
+    t.field("enemylerpoint", &Chase_n_Punch_Script::enemylerpoint).needsAtIn("Levels", {1, 2, 3});
+    t.field("enemylookPont", &Chase_n_Punch_Script::enemylookPont).needsAtIn("Levels", {1, 2, 3});
     t.method("Enable_CameraLerp", &Chase_n_Punch_Script::Enable_CameraLerp);
     t.method("StoppingAndPunching", &Chase_n_Punch_Script::StoppingAndPunching);
     t.method("Hahaha", &Chase_n_Punch_Script::Hahaha);

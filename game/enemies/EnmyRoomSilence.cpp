@@ -53,8 +53,11 @@ constexpr float kPunchHitDelay = 1.0f;
 constexpr float kBabyGlideSeconds = 5.0f;
 
 const engine::ClassTable<EnmyRoomSilence> enmyRoomTable("EnmyRoomSilence", [](auto& t) {
-    t.field("enmySnorings", &EnmyRoomSilence::enmySnorings);
-    t.field("enmySnoringHeadPoint", &EnmyRoomSilence::enmySnoringHeadPoint);
+    // One sleeper and its head point per enemy variant; element 0 stands unused.
+    t.field("enmySnorings", &EnmyRoomSilence::enmySnorings)
+        .needsAtIn("Levels", {1, 2, 3})
+        .needsAtIn("Chap3", {1, 2, 3});
+    t.field("enmySnoringHeadPoint", &EnmyRoomSilence::enmySnoringHeadPoint).needsAtIn("Levels", {1, 2, 3});
     t.field("camSlerpToEnmy", &EnmyRoomSilence::camSlerpToEnmy);
     t.field("EnmyLookRotationpoint", &EnmyRoomSilence::EnmyLookRotationpoint);
     t.field("enmyReplaceToChair", &EnmyRoomSilence::enmyReplaceToChair);

@@ -84,7 +84,7 @@ namespace {
 const engine::ClassTable<Events_Scripts> eventsTable("Events_Scripts", [](auto& t) {
     t.field("skipBtn", &Events_Scripts::skipBtn);
     t.field("camSwicthes", &Events_Scripts::camSwicthes);
-    t.field("Discriptions", &Events_Scripts::Discriptions);
+    t.field("Discriptions", &Events_Scripts::Discriptions).needsIn("Levels", 27).needsIn("Chap3", 19);
     t.field("_color", &Events_Scripts::_color);
     t.field("discPopIn", &Events_Scripts::discPopIn);
     t.field("discPopOut", &Events_Scripts::discPopOut);

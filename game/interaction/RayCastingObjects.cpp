@@ -88,8 +88,8 @@ const engine::ClassTable<RayCastingObjects> rayCastingTable("RayCastingObjects",
     t.field("hand2Distruct", &RayCastingObjects::hand2Distruct);
     t.field("doorgui", &RayCastingObjects::doorgui);
     t.field("replacer", &RayCastingObjects::replacer);
-    t.field("jailReplacer", &RayCastingObjects::jailReplacer);
-    t.field("jailReplacerchap2", &RayCastingObjects::jailReplacerchap2);
+    t.field("jailReplacer", &RayCastingObjects::jailReplacer).startsPlayer();
+    t.field("jailReplacerchap2", &RayCastingObjects::jailReplacerchap2).startsPlayer();
     t.field("boy2WithPlyrInJail", &RayCastingObjects::boy2WithPlyrInJail);
     t.field("player", &RayCastingObjects::player);
     t.field("destroyedObj", &RayCastingObjects::destroyedObj);

@@ -95,7 +95,7 @@ void Levels::Setting_GUi_Up() {
 
 static const engine::ClassTable<Levels> levelsTable("Levels", [](auto& t) {
     t.field("lvls", &Levels::lvls);
-    t.field("playPositions", &Levels::playPositions);
+    t.field("playPositions", &Levels::playPositions).startsPlayer();
     t.field("player", &Levels::player);
     t.field("mainCamL2", &Levels::mainCamL2);
     t.field("skipBtnL2", &Levels::skipBtnL2);

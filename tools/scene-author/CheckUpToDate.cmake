@@ -4,7 +4,7 @@ execute_process(COMMAND ${TOOL} ${SOURCE} ${OUT} RESULT_VARIABLE result OUTPUT_Q
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "scene-author failed (${result})")
 endif()
-foreach(name Levels.json prefabs/CrateDebris.json prefabs/PotDebris.json prefabs/SuspenseBurst.json)
+foreach(name Levels.json Chap3.json prefabs/CrateDebris.json prefabs/PotDebris.json prefabs/SuspenseBurst.json)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SOURCE}/${name} ${OUT}/${name} RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "scenes/${name} is not what tools/scene-author writes. Regenerate it with\n"

@@ -59,8 +59,18 @@ struct HudTargets {
     int dog = 0;
 };
 
+// The words of one objective panel: a string-table key and the English that stands until it is read.
+struct PanelText {
+    const char* key;
+    const char* english;
+};
+
+// Levels' panels, by the index the objective disc and the story show.
+const std::vector<PanelText>& levelsPanels();
+
 // Builds the canvases from the bottom up: play HUD, fade, objective panels, modal screens.
-Hud buildHud(SceneBuilder& scene, const HudTargets& targets);
+Hud buildHud(SceneBuilder& scene, const HudTargets& targets,
+             const std::vector<PanelText>& panels = levelsPanels());
 
 // The torch holder on the player's camera (GamePlay.lightSelected): the five torch models of the shop,
 // child 0 of each its spot light, and the clip "Torch_ON_OFF" that swings the torch down and back.

@@ -5,13 +5,8 @@ namespace scene_author::hud {
 
 namespace {
 
-struct PanelText {
-    const char* key;
-    const char* english;
-};
-
-// By the panel index the objective disc and the story show; element 0 has no writer and stays empty.
-const PanelText kPanels[] = {
+// Element 0 has no writer and stays empty.
+const std::vector<PanelText> kPanels = {
     {"", ""},
     {"panel.front_door",
      "Get into the house: find the key hidden in the front garden and open the front door."},
@@ -73,10 +68,18 @@ Object& panel(Object& canvasRoot, int index, const PanelText& text) {
 
 } // namespace
 
-void buildPanels(Hud& hud, Object& canvasRoot) {
+void buildPanels(Hud& hud, Object& canvasRoot, const std::vector<PanelText>& panels) {
     int index = 0;
-    for (const PanelText& text : kPanels)
+    for (const PanelText& text : panels)
         hud.discriptions.push_back(&panel(canvasRoot, index++, text));
 }
 
 } // namespace scene_author::hud
+
+namespace scene_author {
+
+const std::vector<PanelText>& levelsPanels() {
+    return hud::kPanels;
+}
+
+} // namespace scene_author

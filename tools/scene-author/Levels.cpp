@@ -10,6 +10,7 @@
 #include "Hud.h"
 #include "HudWidgets.h"
 #include "Hunters.h"
+#include "Player.h"
 #include "Props.h"
 #include "Triggers.h"
 
@@ -28,52 +29,6 @@ struct Markers {
     Object* endPoint = nullptr;
     Object* enemyRoomCentre = nullptr;
 };
-
-struct Player {
-    Object* player = nullptr;
-    Object* camera = nullptr;
-    Object* holdPoint = nullptr;
-    Object* dummyKey = nullptr;
-    Object* hands = nullptr;
-    Object* torchHolder = nullptr;
-    Object* wakeCamera = nullptr;
-};
-
-Player buildPlayer(SceneBuilder& scene, Devices& devices, const Hud& hud) {
-    Player p;
-    // Chapter 1 starts in the front garden facing the house.
-    Object& player = scene.root("Player").tagged("Player").onLayer("Player").at({-2, 0, -24});
-    Json& controller = player.add("CharacterController");
-    controller["height"] = 1.8;
-    controller["radius"] = 0.35;
-    controller["center"] = vec({0, 0.9, 0});
-    Object& camera = player.child("MainCamera").tagged("MainCamera").at({0, 1.6, 0});
-    Json& fp = player.add("FirstPersonController");
-    fp["joystick"] = hud.joystickBase->id();
-    fp["cameraPivot"] = camera.id();
-    lookByTouch(player, *hud.touch);
-    Json& cam = camera.add("Camera");
-    // Off while the intro cameras show the walk; the skip, the walk's end or chapter 2's start switch it on.
-    cam["enabled"] = false;
-    cam["fieldOfView"] = 65;
-    cam["backgroundColor"] = Json::array({0, 0, 0.01, 1.0});
-    p.torchHolder = &buildTorchHolder(camera);
-    p.holdPoint = &camera.child("HoldPoint").at({0.25, -0.2, 0.55});
-    p.dummyKey = &camera.child("DummyKeyInHand").at({-0.25, -0.25, 0.5}).inactive();
-    shape(*p.dummyKey, "Key", "box", {0, 0, 0}, {0.16, 0.03, 0.03}, palette::steel);
-    p.hands = &camera.child("Hands").at({0, -0.35, 0.35});
-    shape(*p.hands, "Left", "capsule", {-0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
-    shape(*p.hands, "Right", "capsule", {0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
-    devices.objects[9] = &cinematicCamera(player, "PunchCam", {0, 0.4, 0.6}, {-30, 180, 0});
-    p.wakeCamera = &player.child("WakeCam").at({0, 1.6, -0.3});
-    p.wakeCamera->add("Camera")["enabled"] = false;
-    Object& body = player.child("PlayerBody");
-    shape(body, "Torso", "capsule", {0, 0.8, -0.1}, {0.4, 0.5, 0.25}, palette::cloth);
-    devices.objects[12] = &body;
-    p.player = &player;
-    p.camera = &camera;
-    return p;
-}
 
 void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud,
              const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog,
@@ -213,7 +168,11 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Hud hud = buildHud(scene, {controller.id(), dog.dog->id()});
     Chapter1 c1 = buildChapter1(scene, house, devices, prefabs);
     Chapter2 c2 = buildChapter2(scene, house, devices, prefabs);
-    Player player = buildPlayer(scene, devices, hud);
+    // Chapter 1 starts in the front garden facing the house, its camera off while the intro cameras show the
+    // walk; the skip, the walk's end or chapter 2's start switch it on.
+    Player player = buildPlayer(scene, hud, {-2, 0, -24}, false);
+    devices.objects[9] = player.punchCam;
+    devices.objects[12] = player.body;
     wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera, *c2.baby);
     buildTriggers({c1.root, c2.root, hud.playScreen, player.camera, hud.resumeHolder});
     followThePlayer(*c1.jailBoy, *player.player);

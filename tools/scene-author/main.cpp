@@ -1,7 +1,8 @@
-// Writes the chapter scene, its broken-object templates, the suspense burst and the hint marker into a scene
+// Writes the chapter scenes, their broken-object templates, the suspense burst and the hint marker into a scene
 // folder, taking the characters from the scene folder's prefabs:
-//   scene-author scenes [OUTPUT]   (Levels.json, prefabs/CrateDebris.json, PotDebris.json, SuspenseBurst.json,
-//                                   HintMarker.json; OUTPUT: scenes)
+//   scene-author scenes [OUTPUT]   (Levels.json, Chap3.json, prefabs/CrateDebris.json, PotDebris.json,
+//                                   SuspenseBurst.json, HintMarker.json; OUTPUT: scenes)
+#include "Chap3.h"
 #include "HintMarkers.h"
 #include "Levels.h"
 #include "Props.h"
@@ -31,13 +32,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     const std::filesystem::path folder = argc == 3 ? argv[2] : source;
     scene_author::LevelsScene levels;
+    scene_author::Chap3Scene chap3;
     try {
         levels = scene_author::buildLevels(source);
+        chap3 = scene_author::buildChap3(source);
     } catch (const std::exception& error) {
         std::cerr << "scene-author: " << error.what() << "\n";
         return 1;
     }
-    const bool ok = write(folder / "Levels.json", levels.text) &&
+    const bool ok = write(folder / "Levels.json", levels.text) && write(folder / "Chap3.json", chap3.text) &&
                     write(folder / "prefabs" / (std::string(scene_author::kCrateDebris) + ".json"),
                           scene_author::crateDebrisPrefab()) &&
                     write(folder / "prefabs" / (std::string(scene_author::kPotDebris) + ".json"),
@@ -48,5 +51,6 @@ int main(int argc, char** argv) {
                           scene_author::hintMarkerPrefab());
     if (!ok) return 1;
     std::cout << "Levels.json: " << levels.objectCount << " objects\n";
+    std::cout << "Chap3.json: " << chap3.objectCount << " objects\n";
     return 0;
 }

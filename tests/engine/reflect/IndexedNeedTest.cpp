@@ -18,17 +18,32 @@ protected:
 TEST_F(IndexedNeedTest, TheDeclarationIsDataOnTheFieldForAnyReaderOfTheRegistry) {
     const engine::FieldInfo* bulbs = engine::ClassRegistry::instance().find("ProbeLamp")->findField("bulbs");
     ASSERT_NE(bulbs, nullptr);
-    ASSERT_EQ(bulbs->needs.size(), 2u);
+    ASSERT_EQ(bulbs->needs.size(), 3u);
     EXPECT_EQ(bulbs->needs[0].indices, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(bulbs->needs[0].component, typeid(void));
     EXPECT_EQ(bulbs->needs[1].indices, (std::vector<std::size_t>{1}));
     EXPECT_EQ(bulbs->needs[1].component, typeid(ProbeLamp));
+    EXPECT_EQ(bulbs->needs[1].scene, "");
+    EXPECT_EQ(bulbs->needs[2].indices, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(bulbs->needs[2].scene, "BulbsFilled");
 }
 
 TEST_F(IndexedNeedTest, ASceneThatFillsEveryNeededElementStarts) {
     ASSERT_TRUE(load("BulbsFilled"));
     EXPECT_NE(engine_->scenes().findByPath("/Porch/Lamp"), nullptr);
     EXPECT_TRUE(errorsWith("").empty());
+}
+
+// The need of that one scene is left to the scene checker, which asks the same question of the built scene.
+TEST_F(IndexedNeedTest, TheLoaderLeavesANeedOfOneNamedSceneToTheChecker) {
+    ASSERT_TRUE(load("BulbsFilled"));
+    const engine::ClassInfo* lamp = engine::ClassRegistry::instance().find("ProbeLamp");
+    const engine::FieldInfo* bulbs = lamp->findField("bulbs");
+    const engine::Component* component = lamp->componentOf(*engine_->scenes().findByPath("/Porch/Lamp"));
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(engine::unmetNeed(*component, *bulbs, bulbs->needs[2], 2),
+              "element 2 is missing: the array has 2 elements");
+    EXPECT_EQ(engine::unmetNeed(*component, *bulbs, bulbs->needs[2], 1), "");
 }
 
 TEST_F(IndexedNeedTest, AMissingElementIsOneErrorNamingFileObjectFieldAndIndexAndTheSceneDoesNotStart) {

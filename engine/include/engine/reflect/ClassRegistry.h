@@ -21,11 +21,15 @@
 namespace engine {
 
 // Elements of an array field that scene data must fill. Declared with the field, so the scene loader and
-// an offline scene checker read the same list.
+// the scene checker read the same list.
 struct IndexedNeed {
     std::vector<std::size_t> indices;
     // The component each of those elements' objects must carry; void when any object will do.
     std::type_index component = typeid(void);
+    // Empty for a need of every scene, which the loader enforces. Otherwise the one scene (by file name
+    // without extension) whose content must fill it: the scene checker holds that scene to it, while the
+    // loader lets a test's small scene of the same class leave it out.
+    std::string scene;
 };
 
 // A field of a component, by its name in scene data and on the console.
@@ -39,7 +43,17 @@ struct FieldInfo {
     std::function<std::size_t(const Component&)> elementCount;
     std::function<GameObject*(const Component&, std::size_t)> elementObject;
     std::vector<IndexedNeed> needs;
+    // Reference fields only: the object the field refers to, null when it is empty.
+    std::function<GameObject*(const Component&)> object;
+    // Whether the player is put at the objects the field refers to (a chapter's start, a cell after a
+    // capture): the scene checker walks from them to the places the player must reach.
+    bool startsPlayer = false;
 };
+
+// Why one needed element of `component`'s array field falls short ("element 3 is missing: ..."); empty when
+// it is there and carries what the need asks.
+std::string unmetNeed(const Component& component, const FieldInfo& field, const IndexedNeed& need,
+                      std::size_t index);
 
 // A call with its arguments already decoded: made once (a button binding, at load) and run at will.
 using BoundCall = std::function<void(Component&)>;
@@ -150,12 +164,31 @@ public:
         std::vector<std::size_t> indices(count);
         for (std::size_t i = 0; i < count; ++i)
             indices[i] = i;
-        return add({std::move(indices), typeid(void)});
+        return add({std::move(indices), typeid(void), {}});
     }
     // These elements must each refer to an object, which carries `component` unless that is void.
     FieldDeclaration& needsAt(std::initializer_list<std::size_t> indices,
                               std::type_index component = typeid(void)) {
-        return add({std::vector<std::size_t>(indices), component});
+        return add({std::vector<std::size_t>(indices), component, {}});
+    }
+    // As needs and needsAt, for what only the named scene's content must fill (a chapter's panels, say,
+    // of which a test scene builds three).
+    FieldDeclaration& needsIn(const char* scene, std::size_t count) {
+        needs(count);
+        info_.fields[field_].needs.back().scene = scene;
+        return *this;
+    }
+    FieldDeclaration& needsAtIn(const char* scene, std::initializer_list<std::size_t> indices,
+                                std::type_index component = typeid(void)) {
+        needsAt(indices, component);
+        info_.fields[field_].needs.back().scene = scene;
+        return *this;
+    }
+
+    // The player is put at the objects this field refers to.
+    FieldDeclaration& startsPlayer() {
+        info_.fields[field_].startsPlayer = true;
+        return *this;
     }
 
 private:
@@ -246,7 +279,9 @@ public:
             [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); },
             {},
             {},
-            {}};
+            {},
+            {},
+            false};
         describeElements<C, M>(info, member);
         info_->fields.push_back(std::move(info));
         return FieldDeclaration<M>(*info_, info_->fields.size() - 1);
@@ -269,7 +304,9 @@ public:
                                  },
                                  {},
                                  {},
-                                 {}});
+                                 {},
+                                 {},
+                                 false});
         return *this;
     }
 
@@ -327,6 +364,14 @@ private:
     }
 
     template <class C, class M> static void describeElements(FieldInfo& info, M C::*member) {
+        if constexpr (IsHandle<M>::value)
+            info.object = [member](const Component& c) -> GameObject* {
+                auto* target = (static_cast<const T&>(c).*member).get();
+                if constexpr (std::is_same_v<M, Handle<GameObject>>)
+                    return target;
+                else
+                    return target ? &target->gameObject() : nullptr;
+            };
         if constexpr (IsVector<M>::value) {
             info.elementCount = [member](const Component& c) {
                 return (static_cast<const T&>(c).*member).size();

@@ -13,7 +13,10 @@ void ProbeLamp::Light() {
 namespace {
 
 const engine::ClassTable<ProbeLamp> lampTable("ProbeLamp", [](auto& t) {
-    t.field("bulbs", &ProbeLamp::bulbs).needs(2).needsAt({1}, typeid(ProbeLamp));
+    t.field("bulbs", &ProbeLamp::bulbs)
+        .needs(2)
+        .needsAt({1}, typeid(ProbeLamp))
+        .needsIn("BulbsFilled", 3);
     t.method("Light", &ProbeLamp::Light);
     t.method("Dim", &ProbeLamp::Dim);
     t.method("Aim", &ProbeLamp::Aim);

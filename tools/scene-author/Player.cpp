@@ -1,0 +1,42 @@
+#include "Player.h"
+
+#include "Devices.h"
+#include "Followers.h"
+#include "Geometry.h"
+
+namespace scene_author {
+
+Player buildPlayer(SceneBuilder& scene, const Hud& hud, Vec3 start, bool cameraOn) {
+    Player p;
+    Object& player = scene.root("Player").tagged("Player").onLayer("Player").at(start);
+    Json& controller = player.add("CharacterController");
+    controller["height"] = 1.8;
+    controller["radius"] = 0.35;
+    controller["center"] = vec({0, 0.9, 0});
+    Object& camera = player.child("MainCamera").tagged("MainCamera").at({0, 1.6, 0});
+    Json& fp = player.add("FirstPersonController");
+    fp["joystick"] = hud.joystickBase->id();
+    fp["cameraPivot"] = camera.id();
+    lookByTouch(player, *hud.touch);
+    Json& cam = camera.add("Camera");
+    if (!cameraOn) cam["enabled"] = false;
+    cam["fieldOfView"] = 65;
+    cam["backgroundColor"] = Json::array({0, 0, 0.01, 1.0});
+    p.torchHolder = &buildTorchHolder(camera);
+    p.holdPoint = &camera.child("HoldPoint").at({0.25, -0.2, 0.55});
+    p.dummyKey = &camera.child("DummyKeyInHand").at({-0.25, -0.25, 0.5}).inactive();
+    shape(*p.dummyKey, "Key", "box", {0, 0, 0}, {0.16, 0.03, 0.03}, palette::steel);
+    p.hands = &camera.child("Hands").at({0, -0.35, 0.35});
+    shape(*p.hands, "Left", "capsule", {-0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
+    shape(*p.hands, "Right", "capsule", {0.22, 0, 0}, {0.08, 0.12, 0.08}, palette::skin);
+    p.punchCam = &cinematicCamera(player, "PunchCam", {0, 0.4, 0.6}, {-30, 180, 0});
+    p.wakeCamera = &player.child("WakeCam").at({0, 1.6, -0.3});
+    p.wakeCamera->add("Camera")["enabled"] = false;
+    p.body = &player.child("PlayerBody");
+    shape(*p.body, "Torso", "capsule", {0, 0.8, -0.1}, {0.4, 0.5, 0.25}, palette::cloth);
+    p.player = &player;
+    p.camera = &camera;
+    return p;
+}
+
+} // namespace scene_author

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Hud.h"
+#include "SceneBuilder.h"
+
+namespace scene_author {
+
+// The player of both chapter scenes: capsule, first-person controls, camera with the torch, the hold point
+// and the hands, and the body the cut-scenes hide.
+struct Player {
+    Object* player = nullptr;
+    Object* camera = nullptr;
+    Object* holdPoint = nullptr;
+    Object* dummyKey = nullptr;
+    Object* hands = nullptr;
+    Object* torchHolder = nullptr;
+    Object* punchCam = nullptr;
+    Object* body = nullptr;
+    Object* wakeCamera = nullptr; // the sleeping room's wake-up camera, behind the eyes
+};
+
+// `cameraOn` false leaves the main camera off until the scene's intro hands over to it.
+Player buildPlayer(SceneBuilder& scene, const Hud& hud, Vec3 start, bool cameraOn);
+
+} // namespace scene_author
