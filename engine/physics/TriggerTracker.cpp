@@ -70,17 +70,18 @@ bool TriggerTracker::tracks(const Pair& pair) const {
 }
 
 void TriggerTracker::update(const std::vector<Pair>& overlaps) {
-    std::vector<Pair> exits, enters;
+    exits_.clear();
+    enters_.clear();
     for (const Pair& pair : pairs_)
-        if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end()) exits.push_back(pair);
+        if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end()) exits_.push_back(pair);
     for (const Pair& pair : overlaps)
-        if (!tracks(pair)) enters.push_back(pair);
+        if (!tracks(pair)) enters_.push_back(pair);
     pairs_ = overlaps;
 
     // A message may switch colliders off, which ends their pairs at once: later messages of this step
     // go only to pairs still tracked.
-    for (const Pair& pair : exits) deliver(pair, Message::Exit);
-    for (const Pair& pair : enters)
+    for (const Pair& pair : exits_) deliver(pair, Message::Exit);
+    for (const Pair& pair : enters_)
         if (tracks(pair)) deliver(pair, Message::Enter);
     for (const Pair& pair : overlaps)
         if (tracks(pair)) deliver(pair, Message::Stay);

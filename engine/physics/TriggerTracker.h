@@ -33,6 +33,9 @@ private:
     bool tracks(const Pair& pair) const;
 
     std::vector<Pair> pairs_;
+    // This step's changes, kept for their capacity: something crossing a trigger's edge changes every step.
+    std::vector<Pair> exits_;
+    std::vector<Pair> enters_;
 };
 
 } // namespace engine
