@@ -1,6 +1,7 @@
 #include "House.h"
 
 #include "Doors.h"
+#include "Furnishing.h"
 #include "Geometry.h"
 
 namespace scene_author {
@@ -294,6 +295,8 @@ House buildHouse(SceneBuilder& scene) {
     upperFloor(*h.house);
     h.grounds = &scene.root("Grounds");
     grounds(*h.grounds);
+    furnishHouse(*h.house);
+    furnishGrounds(*h.grounds);
     doors(h, *h.house, *h.grounds);
     return h;
 }

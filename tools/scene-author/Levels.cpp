@@ -4,6 +4,7 @@
 #include "Devices.h"
 #include "EnemyRooms.h"
 #include "Followers.h"
+#include "Furnishing.h"
 #include "Geometry.h"
 #include "HintMarkers.h"
 #include "House.h"
@@ -173,6 +174,7 @@ LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     Player player = buildPlayer(scene, hud, {-2, 0, -24}, false);
     devices.objects[9] = player.punchCam;
     devices.objects[12] = player.body;
+    buildRoomAmbience(scene, *player.player);
     wireSleepingEnemyRoom(*c2.enemyRoom, *player.wakeCamera, *c2.baby);
     buildTriggers({c1.root, c2.root, hud.playScreen, player.camera, hud.resumeHolder});
     followThePlayer(*c1.jailBoy, *player.player);
