@@ -12,7 +12,6 @@
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +31,9 @@ struct ChapterScene {
 // Chapters 1 and 2 share the Levels scene; chapter 3 has a scene of its own.
 constexpr ChapterScene kChapters[] = {{"Levels", 1}, {"Levels", 1}, {"Chap3", 2}};
 
-const ChapterScene& sceneOf(int chapter) { return kChapters[chapter - 1]; }
+const ChapterScene& sceneOf(int chapter) {
+    return kChapters[chapter - 1];
+}
 
 bool sceneFileExists(int chapter) {
     return std::filesystem::exists(std::filesystem::path(HH_SOURCE_DIR "/scenes") /
@@ -69,7 +70,8 @@ bool loadChapter(engine::Engine& engine, int chapter) {
 GameEngine settledChapter(int chapter, engine::Prefs prefs) {
     auto engine = platformEngine(std::move(prefs));
     if (!engine || !loadChapter(*engine, chapter)) return nullptr;
-    for (int i = 0; i < kSettleFrames; ++i) engine->step(kFrame);
+    for (int i = 0; i < kSettleFrames; ++i)
+        engine->step(kFrame);
     return engine;
 }
 
@@ -94,7 +96,8 @@ void ChapterSteadyFrame(benchmark::State& state) {
         return;
     }
     const std::uint64_t before = bench::allocationCount();
-    for (auto _ : state) engine->step(kFrame);
+    for (auto _ : state)
+        engine->step(kFrame);
     countAllocations(state, before);
 }
 BENCHMARK(ChapterSteadyFrame)->ArgName("chapter")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);

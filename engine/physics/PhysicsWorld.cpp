@@ -591,7 +591,8 @@ void PhysicsWorld::findTriggerOverlaps() {
         world_->contactTest(state->object.get(), collector);
         for (Collider* other : overlapping_) {
             TriggerTracker::Pair pair{state->collider, other};
-            if (std::find(overlaps_.begin(), overlaps_.end(), pair) == overlaps_.end()) overlaps_.push_back(pair);
+            if (std::find(overlaps_.begin(), overlaps_.end(), pair) == overlaps_.end())
+                overlaps_.push_back(pair);
         }
     }
 }

@@ -38,12 +38,14 @@ void tell(GameObject& object, Message message, Collider& other) {
         Behaviour* behaviour = asBehaviour(*component);
         if (!behaviour) continue;
         if (count == kOnStack) {
-            for (Behaviour* each : object.getComponents<Behaviour>()) tell(*each, message, other);
+            for (Behaviour* each : object.getComponents<Behaviour>())
+                tell(*each, message, other);
             return;
         }
         few[count++] = behaviour;
     }
-    for (std::size_t i = 0; i < count; ++i) tell(*few[i], message, other);
+    for (std::size_t i = 0; i < count; ++i)
+        tell(*few[i], message, other);
 }
 
 void deliver(const TriggerTracker::Pair& pair, Message message) {

@@ -37,7 +37,9 @@ void Captions::Update() {
         refreshLines();
 }
 
-void Captions::Show(const std::string& key) { showKey(key); }
+void Captions::Show(const std::string& key) {
+    showKey(key);
+}
 
 // A sound heard every frame asks every frame: the key is copied only when its caption goes up.
 void Captions::showKey(std::string_view key) {

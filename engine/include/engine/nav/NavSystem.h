@@ -18,8 +18,8 @@ class NavMeshAgent;
 
 // The navigation of one engine: the mesh of the active scene, baked from its static geometry when it is
 // first asked for after the scene has loaded (a scene that shows or hides geometry as it starts, as the
-// chapter scene does, then bakes once, not once as loaded and again as started), its doorways, which shut their polygons off while closed, and the live agents, moved
-// along their paths after Update by game time.
+// chapter scene does, then bakes once, not once as loaded and again as started), its doorways, which shut
+// their polygons off while closed, and the live agents, moved along their paths after Update by game time.
 class NavSystem final : public EngineSystem {
 public:
     // Adds a scene's static geometry to a bake's input.

@@ -161,7 +161,8 @@ template <class T, class F> void SceneManager::forEachOf(F&& visit) const {
             return;
         }
     }
-    for (T* component : findAll<T>()) visit(*component);
+    for (T* component : findAll<T>())
+        visit(*component);
 }
 
 } // namespace engine
