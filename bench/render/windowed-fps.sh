@@ -3,7 +3,9 @@
 #   bench/render/windowed-fps.sh [build-dir] [width] [height] [render-scale]
 # Each scene runs twice through the game binary's screenshot mode (which draws as fast as it can, unpaced),
 # and the difference between a short and a long run leaves loading and start-up out of the figure. The
-# chapter-sized house (a few thousand boxes under the torch) is written to a temporary folder first.
+# chapter-sized house (a few thousand boxes under the torch) is written to a temporary folder first. The
+# chapters themselves run through the console with its window, chosen as the menu chooses them, the player
+# standing at the start; there too a short and a long run are taken apart.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -60,14 +62,38 @@ seconds_for() { # scenes-dir scene frames
   awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
 
+chapter_seconds_for() { # chapter build-index frames
+  local start end commands="$work/chapter.txt"
+  printf 'set Menu_S.level_Selectr %d\nload %d\nframes 60\nframes %d\nquit\n' "$1" "$2" "$3" > "$commands"
+  start=$(date +%s.%N)
+  taskset -c 0,1 "$game" --data-dir "$work" --scenes scenes --console "$commands" --console-window \
+    --width "$width" --height "$height" --log-level error "${scale_option[@]}" > /dev/null
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
+}
+
+frames_per_second() { # short-seconds long-seconds
+  awk -v s="$1" -v l="$2" 'BEGIN { print 300 / (l - s) }'
+}
+
+measure_chapter() { # label chapter build-index
+  local short long
+  short=$(chapter_seconds_for "$2" "$3" 30)
+  long=$(chapter_seconds_for "$2" "$3" 330)
+  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$scale_label" "$(frames_per_second "$short" "$long")"
+}
+
 measure() { # label scenes-dir scene
   local short long
   short=$(seconds_for "$2" "$3" 30)
   long=$(seconds_for "$2" "$3" 330)
-  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$scale_label" "$(awk -v s="$short" -v l="$long" 'BEGIN { print 300 / (l - s) }')"
+  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$scale_label" "$(frames_per_second "$short" "$long")"
 }
 
 boxes=$(write_house "$work/house")
 measure "torch room (tests/game/render/TorchRoom)" tests/game/render/TorchRoom TorchRoom
 measure "house of $boxes boxes" "$work/house" House
 measure "menu (scenes/Menu)" scenes Menu
+measure_chapter "chapter 1 (scenes/Levels)" 1 1
+measure_chapter "chapter 2 (scenes/Levels)" 2 1
+if [[ -f scenes/Chap3.json ]]; then measure_chapter "chapter 3 (scenes/Chap3)" 3 2; fi

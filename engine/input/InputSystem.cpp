@@ -57,8 +57,8 @@ void InputSystem::applyPointers() {
 
 void InputSystem::afterUpdate(float deltaTime) {
     // A controller's move can set off triggers whose handlers switch controllers on or off.
-    const std::vector<FirstPersonController*> controllers = controllers_;
-    for (FirstPersonController* controller : controllers)
+    steppingControllers_.assign(controllers_.begin(), controllers_.end());
+    for (FirstPersonController* controller : steppingControllers_)
         if (std::find(controllers_.begin(), controllers_.end(), controller) != controllers_.end())
             controller->step(deltaTime);
 }

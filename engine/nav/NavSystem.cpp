@@ -17,7 +17,20 @@ NavSystem::NavSystem(NavBakeSettings settings) : settings_(settings) {}
 
 NavSystem::~NavSystem() = default;
 
+const NavMeshData* NavSystem::mesh() const {
+    // The system is never a const object (the engine owns it); only this look-up is const.
+    if (pendingBake_) const_cast<NavSystem*>(this)->bakePending();
+    return mesh_.get();
+}
+
+void NavSystem::bakePending() {
+    const Scene* scene = pendingBake_;
+    pendingBake_ = nullptr;
+    bake(*scene);
+}
+
 void NavSystem::setMesh(std::unique_ptr<NavMeshData> mesh) {
+    pendingBake_ = nullptr;
     mesh_ = std::move(mesh);
     meshScene_ = nullptr;
     ++meshGeneration_;
@@ -55,17 +68,18 @@ bool NavSystem::bake(const Scene& scene) {
 }
 
 void NavSystem::sceneLoaded(Scene& scene) {
-    if (!scene.isPersistent()) bake(scene);
+    if (!scene.isPersistent()) pendingBake_ = &scene;
 }
 
 void NavSystem::sceneUnloading(Scene& scene) {
     if (&scene == meshScene_) setMesh(nullptr);
+    if (&scene == pendingBake_) pendingBake_ = nullptr;
 }
 
 void NavSystem::afterUpdate(float deltaTime) {
     for (NavDoorway* doorway : doorways_)
         doorway->followHinge();
-    if (!mesh_) return;
+    if (!mesh()) return;
     // Agents run no game code while they move, so the list cannot change under the loop.
     for (NavMeshAgent* agent : agents_)
         agent->advance(deltaTime, *mesh_, meshGeneration_);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -129,10 +130,25 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 };
 
 // The colliders overlapping one trigger (contacts of negative distance; bounding boxes are not enough).
+// `wanted`, when set, passes over the other colliders before their contacts are computed: a trigger that
+// stays put is told only about things that move, and the walls and floors it touches cost nothing.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    explicit OverlapCollector(const btCollisionObject* self) : self(self) {
+    OverlapCollector(const btCollisionObject* self, std::vector<Collider*>& found,
+                     std::function<bool(const Collider&)> wanted)
+        : self(self), found(found), wanted(std::move(wanted)) {
+        found.clear();
         m_collisionFilterGroup = kQueryGroup;
         m_collisionFilterMask = kSolidGroups | kTriggerGroup;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
+        if (!wanted) return true;
+        // Every part of a body moves with it; which part touches is known only from the contact.
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex() == kBodyObject) return true;
+        const ColliderState* state = stateOf(object, 0);
+        return state && wanted(*state->collider);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
@@ -148,7 +164,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 
     const btCollisionObject* self;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found;
+    std::function<bool(const Collider&)> wanted;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -513,7 +530,8 @@ void PhysicsWorld::step(float dt) {
     for (auto& body : bodies_) applyPending(*body);
     world_->stepSimulation(dt, 0, dt);
     for (auto& body : bodies_) writeBack(*body);
-    triggers_.update(triggerOverlaps());
+    findTriggerOverlaps();
+    triggers_.update(overlaps_);
 }
 
 void PhysicsWorld::applyPending(RigidbodyState& body) {
@@ -563,20 +581,20 @@ bool PhysicsWorld::isMover(const Collider& collider) const {
     return (rigidbody && rigidbody->state_) || (controller && controller->state_);
 }
 
-std::vector<TriggerTracker::Pair> PhysicsWorld::triggerOverlaps() {
-    std::vector<TriggerTracker::Pair> overlaps;
+void PhysicsWorld::findTriggerOverlaps() {
+    overlaps_.clear();
     for (auto& state : colliders_) {
         if (!state->collider->isTrigger() || !state->object) continue;
-        OverlapCollector collector(state->object.get());
+        std::function<bool(const Collider&)> onlyMovers;
+        if (!isMover(*state->collider)) onlyMovers = [this](const Collider& other) { return isMover(other); };
+        OverlapCollector collector(state->object.get(), overlapping_, std::move(onlyMovers));
         world_->contactTest(state->object.get(), collector);
-        bool triggerMoves = isMover(*state->collider);
-        for (Collider* other : collector.found) {
-            if (!triggerMoves && !isMover(*other)) continue;
+        for (Collider* other : overlapping_) {
             TriggerTracker::Pair pair{state->collider, other};
-            if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end()) overlaps.push_back(pair);
+            if (std::find(overlaps_.begin(), overlaps_.end(), pair) == overlaps_.end())
+                overlaps_.push_back(pair);
         }
     }
-    return overlaps;
 }
 
 void PhysicsWorld::forgetPairs(const Scene& scene) { triggers_.forget(scene); }

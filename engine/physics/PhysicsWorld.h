@@ -102,7 +102,8 @@ private:
     void applyPending(RigidbodyState& body);
     void writeBack(RigidbodyState& body);
     void wakeBodiesTouching(const btCollisionObject& object);
-    std::vector<TriggerTracker::Pair> triggerOverlaps();
+    // This step's trigger overlaps, into overlaps_.
+    void findTriggerOverlaps();
     bool isMover(const Collider& collider) const;
     void detach(Collider& collider);
 
@@ -115,6 +116,9 @@ private:
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<RigidbodyState>> bodies_;
     TriggerTracker triggers_;
+    // Kept from step to step so that a steady step does not allocate.
+    std::vector<TriggerTracker::Pair> overlaps_;
+    std::vector<Collider*> overlapping_;
 };
 
 } // namespace engine

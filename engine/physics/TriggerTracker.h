@@ -22,7 +22,7 @@ public:
 
     // This step's overlaps: exits for pairs no longer overlapping, then enters for new pairs, then a stay
     // for every pair overlapping now (a pair hears its enter and its first stay in the same step).
-    void update(std::vector<Pair> overlaps);
+    void update(const std::vector<Pair>& overlaps);
     // The pairs `collider` is part of, no longer tracked; hand them to deliverExits once it is out.
     std::vector<Pair> take(const Collider& collider);
     static void deliverExits(const std::vector<Pair>& ended);
@@ -33,6 +33,9 @@ private:
     bool tracks(const Pair& pair) const;
 
     std::vector<Pair> pairs_;
+    // This step's changes, kept for their capacity: something crossing a trigger's edge changes every step.
+    std::vector<Pair> exits_;
+    std::vector<Pair> enters_;
 };
 
 } // namespace engine

@@ -19,15 +19,15 @@ glm::vec3 HunterSpacing::pushFrom(glm::vec3 other, float otherRadius) const {
 
 void HunterSpacing::LateUpdate() {
     glm::vec3 push(0.0f);
-    for (HunterSpacing* other : scenes().findAll<HunterSpacing>()) {
-        if (other == this) continue;
-        glm::vec3 step = pushFrom(other->transform().position(), other->radius);
-        if (step == glm::vec3(0.0f)) continue;
+    scenes().forEachOf<HunterSpacing>([&](const HunterSpacing& other) {
+        if (&other == this) return;
+        glm::vec3 step = pushFrom(other.transform().position(), other.radius);
+        if (step == glm::vec3(0.0f)) return;
         // Of two on one spot, the later one parts the other way.
-        if (other->sceneOrder() < sceneOrder() && transform().position() == other->transform().position())
+        if (other.sceneOrder() < sceneOrder() && transform().position() == other.transform().position())
             step = -step;
         push += step;
-    }
+    });
     if (push != glm::vec3(0.0f)) transform().setPosition(transform().position() + push);
 }
 

@@ -12,7 +12,7 @@
 namespace game {
 
 void Captions::show(engine::SceneManager& scenes, std::string_view key) {
-    if (Captions* captions = scenes.find<Captions>()) captions->Show(std::string(key));
+    if (Captions* captions = scenes.find<Captions>()) captions->showKey(key);
 }
 
 // Absent is on: a player who never opened the settings gets the captions.
@@ -38,8 +38,13 @@ void Captions::Update() {
 }
 
 void Captions::Show(const std::string& key) {
+    showKey(key);
+}
+
+// A sound heard every frame asks every frame: the key is copied only when its caption goes up.
+void Captions::showKey(std::string_view key) {
     if (!switchedOn_ || isShowing(key)) return;
-    captions_.insert(captions_.begin(), Caption{key, showSeconds});
+    captions_.insert(captions_.begin(), Caption{std::string(key), showSeconds});
     if (captions_.size() > kLineCount) captions_.resize(kLineCount);
     refreshLines();
 }

@@ -55,6 +55,7 @@ private:
         float secondsLeft = 0.0f;
     };
 
+    void showKey(std::string_view key);
     bool isShowing(std::string_view key) const;
     void refreshLines();
 

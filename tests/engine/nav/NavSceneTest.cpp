@@ -37,4 +37,17 @@ TEST_F(NavSceneTest, LoadedSceneIsBakedAndItsAgentWalksAroundTheWall) {
     EXPECT_EQ(nav_->mesh(), nullptr) << "the mesh goes with its scene";
 }
 
+// A scene that changes its geometry as it starts (the chapter scene shows one chapter and hides the other)
+// gets the mesh of what stands when the mesh is first asked for, not of what stood as it loaded.
+TEST_F(NavSceneTest, GeometryChangedAfterTheLoadAndBeforeTheFirstQueryIsInTheMesh) {
+    copyScene("nav/scenes/Yard.json");
+    ASSERT_TRUE(engine_->scenes().loadSceneNow(0));
+    engine_->scenes().findByPath("/Wall")->setActive(false);
+
+    auto* dog = engine_->scenes().findByPath("/Dog")->getComponent<engine::NavMeshAgent>();
+    ASSERT_NE(dog, nullptr);
+    ASSERT_TRUE(dog->setDestination({5.0f, 0.0f, 0.0f}));
+    EXPECT_NEAR(dog->remainingDistance(), 10.0f, 0.5f) << "straight across where the wall stood";
+}
+
 } // namespace

@@ -39,6 +39,7 @@ private:
     InputMapper mapper_;
     InputState frame_;
     std::vector<FirstPersonController*> controllers_;
+    std::vector<FirstPersonController*> steppingControllers_; // kept between frames for its capacity
 };
 
 namespace input {

@@ -16,9 +16,10 @@ class Engine;
 class NavDoorway;
 class NavMeshAgent;
 
-// The navigation of one engine: the mesh of the active scene, baked from its static geometry when the
-// scene has loaded, its doorways, which shut their polygons off while closed, and the live agents, moved
-// along their paths after Update by game time.
+// The navigation of one engine: the mesh of the active scene, baked from its static geometry when it is
+// first asked for after the scene has loaded (a scene that shows or hides geometry as it starts, as the
+// chapter scene does, then bakes once, not once as loaded and again as started), its doorways, which shut
+// their polygons off while closed, and the live agents, moved along their paths after Update by game time.
 class NavSystem final : public EngineSystem {
 public:
     // Adds a scene's static geometry to a bake's input.
@@ -27,7 +28,7 @@ public:
     explicit NavSystem(NavBakeSettings settings = {});
     ~NavSystem() override;
 
-    const NavMeshData* mesh() const { return mesh_.get(); }
+    const NavMeshData* mesh() const;
     // Replaces the mesh (tools and tests bake their own). Agents find their place on the new one.
     void setMesh(std::unique_ptr<NavMeshData> mesh);
     // Counts mesh replacements, so that agents know when their polygons have gone.
@@ -62,11 +63,13 @@ private:
     std::vector<GeometryCollector> collectors_;
     std::unique_ptr<NavMeshData> mesh_;
     const Scene* meshScene_ = nullptr;
+    const Scene* pendingBake_ = nullptr; // loaded, not baked yet
     std::uint64_t meshGeneration_ = 0;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavDoorway*> doorways_;
     std::uint64_t doorwayGeneration_ = 0;
 
+    void bakePending();
     // Finds the doorway's polygons on the current mesh and gives them its state.
     void attach(NavDoorway& doorway);
     void setPassable(NavDoorway& doorway, bool passable);

@@ -71,6 +71,9 @@ public:
     // A registered class is answered from the scenes' class indexes; any other type by a walk with RTTI.
     template <class T> T* find() const;
     template <class T> std::vector<T*> findAll() const;
+    // Visits what findAll<T>() would return, in its order, without gathering it first (per-frame code):
+    // the visit must not add or remove components of that class.
+    template <class T, class F> void forEachOf(F&& visit) const;
     Component* findObjectOfClass(const ClassInfo& info) const;
     std::vector<Component*> findObjectsOfClass(const ClassInfo& info) const;
 
@@ -149,6 +152,17 @@ template <class T> std::vector<T*> SceneManager::findAll() const {
         return true;
     });
     return found;
+}
+
+template <class T, class F> void SceneManager::forEachOf(F&& visit) const {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (const std::uint32_t typeId = typeIdOf<T>()) {
+            forEachOfType(typeId, [&](Component& component) { visit(*static_cast<T*>(&component)); });
+            return;
+        }
+    }
+    for (T* component : findAll<T>())
+        visit(*component);
 }
 
 } // namespace engine
