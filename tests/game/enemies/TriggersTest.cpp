@@ -29,16 +29,6 @@ const char* const kCamera = "/Player/MainCamera";
 
 class TriggersTest : public game_testing::GameFixture {
 protected:
-    void startChapter(int chapter) {
-        game::Menu_S::level_Selectr = chapter;
-        load("Levels");
-        step();
-    }
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = scenes().findByPath(path);
-        EXPECT_NE(found, nullptr) << path;
-        return *found;
-    }
     void placePlayer(glm::vec3 at) {
         object("/Player").transform().setPosition(at);
         step(2);

@@ -15,16 +15,6 @@ constexpr glm::vec3 kFrontGarden{-2.0f, 0.0f, -24.0f};
 
 class RoomAmbienceTest : public game_testing::GameFixture {
 protected:
-    void startChapter(int chapter) {
-        game::Menu_S::level_Selectr = chapter;
-        load("Levels");
-        step();
-    }
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = scenes().findByPath(path);
-        EXPECT_NE(found, nullptr) << path;
-        return *found;
-    }
     void placePlayer(glm::vec3 at) {
         object("/Player").transform().setPosition(at);
         step(3);

@@ -4,7 +4,10 @@
 #include "engine/platform/PlatformCommands.h"
 #include "engine/platform/PlatformSystems.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
+#include "engine/world/SceneManager.h"
+#include "menu/Menu_S.h"
 
 #include <atomic>
 #include <cmath>
@@ -71,5 +74,17 @@ void GameFixture::load(const std::string& name) {
 }
 
 void GameFixture::stepSeconds(float seconds) { step(int(std::lround(seconds / kFrame))); }
+
+void GameFixture::startChapter(int chapter) {
+    game::Menu_S::level_Selectr = chapter;
+    load("Levels");
+    step();
+}
+
+engine::GameObject& GameFixture::object(const std::string& path) {
+    engine::GameObject* found = scenes().findByPath(path);
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+}
 
 } // namespace game_testing

@@ -36,6 +36,10 @@ protected:
 
     // Loads a scene of the build list at once; fails the test if it does not start.
     void load(const std::string& name);
+    // The chapter scene started at chapter 1 or 2, as the menu's choice starts it, and its first frame.
+    void startChapter(int chapter);
+    // The object at a scene path; fails the test when there is none.
+    engine::GameObject& object(const std::string& path);
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine_->step(kFrame);
     }
