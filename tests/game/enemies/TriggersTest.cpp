@@ -12,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/RayCastingObjects.h"
-#include "menu/Menu_S.h"
 #include "support/GameFixture.h"
 
 #include <glm/gtx/norm.hpp>

@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/SceneManager.h"
-#include "menu/Menu_S.h"
 #include "support/GameFixture.h"
 
 namespace {
