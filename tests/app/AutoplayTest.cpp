@@ -1,6 +1,7 @@
 // The autoplay bot run as a player starts the game: the binary headless from a fresh data directory, with
-// the test ad networks answering and offline, on the happy path and on each chapter-1 capture path. It must
-// clear the chapter through its inputs alone and leave the menu showing the next chapter open.
+// the test ad networks answering and offline, on the happy path and on each capture path. It must clear the
+// chapter through its inputs alone and leave the menu showing the next chapter open (after chapter 3, the
+// menu back after the phone call).
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -72,13 +73,21 @@ const std::string kChapterTwoOpensThree = "the menu shows /MenuCanvas/Panel1/Cha
 // A fresh store has only chapter 1 open, so the bot clears it on the way to chapter 2.
 const std::vector<std::string> kBothChapters{kChapterOne, kChapterOneOpensTwo, kChapterTwo,
                                              kChapterTwoOpensThree};
+// Chapter 3 opens nothing: it is cleared when the phone call rings and the menu comes back.
+const std::vector<std::string> kThreeChapters{
+    kChapterOne,           kChapterOneOpensTwo,          kChapterTwo,
+    kChapterTwoOpensThree, "summary: chapter 3 cleared", "the phone call rang and the menu came back"};
 
 INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
                          ::testing::Values(AutoplayCase{"chapter1", {}, {kChapterOne, kChapterOneOpensTwo}},
                                            AutoplayCase{
                                                "chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
                                            AutoplayCase{"chapter2", {}, kBothChapters},
-                                           AutoplayCase{"chapter2", {"--offline"}, kBothChapters}),
+                                           AutoplayCase{"chapter2", {"--offline"}, kBothChapters},
+                                           AutoplayCase{"chapter3", {}, kThreeChapters},
+                                           AutoplayCase{"chapter3", {"--offline"}, kThreeChapters},
+                                           AutoplayCase{"all", {}, kThreeChapters},
+                                           AutoplayCase{"all", {"--offline"}, kThreeChapters}),
                          testName);
 
 // The Dog catches the bot on its first one, two or three tries in the yard; each time it takes another
@@ -94,7 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"2 tries left", "summary: chapter 1 cleared", "tries used 2"}},
                       AutoplayCase{"chapter1",
                                    {"--autoplay-capture", "3"},
-                                   {"1 try left", "summary: chapter 1 cleared", "tries used 3"}}),
+                                   {"1 try left", "summary: chapter 1 cleared", "tries used 3"}},
+                      // Chapters 1 and 2 are played straight through on the way. In chapter 3 the bot walks
+                      // into the dog's pen before the meat: the catch starts the chapter again, no try taken.
+                      AutoplayCase{"chapter3",
+                                   {"--autoplay-capture", "1"},
+                                   {"summary: chapter 1 cleared, game time", "tries used 0",
+                                    "summary: chapter 2 cleared", "chapter 3 [caught]",
+                                    "the chapter starts again", "summary: chapter 3 cleared",
+                                    "tries used 0, hints bought 0, caught 1 time"}}),
     testName);
 
 } // namespace

@@ -43,15 +43,21 @@ void playCapture(Bot& bot, const Route& route, int catches, float start, std::st
     for (const RouteStep& step : route.caught.steps)
         bot.perform(step);
     const int left = 4 - (catches + 1);
-    out << chapter << " [caught] " << doing << ", " << left << (left == 1 ? " try" : " tries") << " left ("
-        << seconds(bot.gameTime() - start) << ")" << std::endl;
+    out << chapter << " [caught] " << doing << ", ";
+    if (route.caught.countsTries)
+        out << left << (left == 1 ? " try" : " tries") << " left";
+    else
+        out << "the chapter starts again";
+    out << " (" << seconds(bot.gameTime() - start) << ")" << std::endl;
     for (const Objective& retry : route.caught.retry) {
         const std::string name = forTry(retry.name, catches + 1);
-        doing = name + " (try " + std::to_string(catches + 2) + ")";
+        doing = name + (route.caught.countsTries ? " (try " + std::to_string(catches + 2) + ")"
+                                                 : " (after catch " + std::to_string(catches + 1) + ")");
         for (const RouteStep& step : retry.steps)
             bot.perform(forTry(step, catches + 1));
-        out << chapter << " [try " << catches + 2 << "] " << name << " (" << seconds(bot.gameTime() - start)
-            << ")" << std::endl;
+        out << chapter << (route.caught.countsTries ? " [try " : " [after catch ")
+            << (route.caught.countsTries ? catches + 2 : catches + 1) << "] " << name << " ("
+            << seconds(bot.gameTime() - start) << ")" << std::endl;
     }
 }
 
@@ -81,11 +87,15 @@ ChapterResult playChapter(Bot& bot, const Route& route, int captures, std::ostre
         result.problem =
             "stuck at \"" + (doing.empty() ? std::string("the start") : doing) + "\": " + stuck.what();
     }
+    const int caught = bot.captures() - capturesBefore;
     out << "summary: " << chapter << " " << (result.cleared ? "cleared" : "not cleared") << ", game time "
-        << seconds(bot.gameTime() - start) << ", tries used " << bot.captures() - capturesBefore
+        << seconds(bot.gameTime() - start) << ", tries used " << (route.caught.countsTries ? caught : 0)
         << ", hints bought 0";
+    if (!route.caught.countsTries && caught > 0)
+        out << ", caught " << caught << (caught == 1 ? " time" : " times");
     if (!route.unlocks.empty() && result.problem.empty())
         out << ", the menu shows " << route.unlocks << " open";
+    if (!route.cleared.empty() && result.problem.empty()) out << ", " << route.cleared;
     if (!result.problem.empty()) out << "; " << result.problem;
     out << std::endl;
     return result;
@@ -122,6 +132,8 @@ int playChapters(engine::Console& console, engine::Engine& engine, const Autopla
             << std::endl;
     Bot bot(console, engine, settings.paced);
     for (int chapter : settings.chapters) {
+        // The chapters played only to open a later one are played straight through.
+        const bool asked = !settings.opensEarlierChapters || chapter == settings.chapters.back();
         // Each route is read when its chapter comes, so that the chapters before a missing one still play.
         Route route;
         std::string error;
@@ -130,7 +142,7 @@ int playChapters(engine::Console& console, engine::Engine& engine, const Autopla
             return 2;
         }
         bot.watchForCaptures(route.capture);
-        ChapterResult result = playChapter(bot, route, settings.captures, out);
+        ChapterResult result = playChapter(bot, route, asked ? settings.captures : 0, out);
         if (!result.cleared || !result.problem.empty()) return 1;
     }
     return 0;

@@ -18,7 +18,8 @@ struct AutoplaySettings {
     std::vector<int> chapters;
     std::filesystem::path routes;
     bool paced = false;
-    int captures = 0;                  // the tries on which the bot lets the hunter catch it, from the first
+    int captures = 0; // the tries on which the bot lets the hunter catch it, from the first, in the chapter
+                      // asked for
     bool opensEarlierChapters = false; // a later chapter was asked for, so the ones before it play first
 
     // "chapter1", "chapter2", "chapter3" or "all". Chapters open only in order, and a fresh store has only

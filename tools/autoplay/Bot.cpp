@@ -1,5 +1,6 @@
 #include "autoplay/Bot.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/FirstPersonController.h"
 #include "engine/nav/NavMesh.h"
@@ -105,6 +106,9 @@ void Bot::perform(const RouteStep& step) {
     case Kind::Clear:
         waitUntilClear(step.path, step.target, step.near, step.seconds);
         break;
+    case Kind::Hear:
+        waitUntilHeard(step.path, step.seconds);
+        break;
     }
 }
 
@@ -168,6 +172,12 @@ bool Bot::isShown(const std::string& path) const {
     return found && found->activeInHierarchy();
 }
 
+bool Bot::isHeard(const std::string& path) const {
+    const engine::GameObject* found = find(path);
+    const auto* source = found ? found->getComponent<engine::AudioSource>() : nullptr;
+    return source && found->activeInHierarchy() && source->enabled();
+}
+
 bool Bot::sceneIs(const std::string& name) const {
     const engine::Scene* scene = engine_.scenes().activeScene();
     return scene && scene->name() == name;
@@ -202,6 +212,14 @@ void Bot::waitUntilShown(const std::string& path, float seconds) {
     const float end = gameTime() + seconds;
     while (!isShown(path)) {
         if (gameTime() >= end) throw BotStuck(path + " did not show within " + number(seconds) + " s");
+        frames(1);
+    }
+}
+
+void Bot::waitUntilHeard(const std::string& path, float seconds) {
+    const float end = gameTime() + seconds;
+    while (!isHeard(path)) {
+        if (gameTime() >= end) throw BotStuck(path + " was not heard within " + number(seconds) + " s");
         frames(1);
     }
 }

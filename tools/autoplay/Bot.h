@@ -47,10 +47,13 @@ public:
     void waitForScene(const std::string& name, float seconds);
     void chase(const std::string& hunter, const std::string& caughtScreen, float seconds);
     void waitUntilClear(const std::string& mover, const std::string& of, float distance, float seconds);
+    void waitUntilHeard(const std::string& path, float seconds);
     void wait(float seconds);
     void face(const std::string& path);
 
     bool isShown(const std::string& path) const;
+    // The sound at `path` is on, as a player hears a phone ring.
+    bool isHeard(const std::string& path) const;
     bool sceneIs(const std::string& name) const;
     // A button a player can press: shown, interactable and under no blocking canvas group.
     bool isPressable(const std::string& path) const;

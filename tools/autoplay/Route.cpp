@@ -16,7 +16,7 @@ const std::map<std::string, RouteStep::Kind>& kindsByKey() {
         {"stick", RouteStep::Kind::Stick},   {"until", RouteStep::Kind::Until},
         {"scene", RouteStep::Kind::Scene},   {"face", RouteStep::Kind::Face},
         {"toward", RouteStep::Kind::Toward}, {"chase", RouteStep::Kind::Chase},
-        {"clear", RouteStep::Kind::Clear}};
+        {"clear", RouteStep::Kind::Clear},   {"hear", RouteStep::Kind::Hear}};
     return kinds;
 }
 
@@ -27,7 +27,7 @@ RouteStep readStep(const Json& json) {
         if (!json.contains(key)) continue;
         if (found)
             throw std::runtime_error(
-                "a step has more than one of tap/go/use/wait/stick/until/scene/face/toward/chase/clear");
+                "a step has more than one of tap/go/use/wait/stick/until/scene/face/toward/chase/clear/hear");
         found = true;
         step.kind = kind;
         const Json& value = json.at(key);
@@ -41,7 +41,7 @@ RouteStep readStep(const Json& json) {
     }
     if (!found)
         throw std::runtime_error(
-            "a step names none of tap/go/use/wait/stick/until/scene/face/toward/chase/clear");
+            "a step names none of tap/go/use/wait/stick/until/scene/face/toward/chase/clear/hear");
     step.prompt = json.value("prompt", step.prompt);
     step.target = json.value("from", step.target);
     step.near = json.value("near", step.near);
@@ -77,6 +77,7 @@ bool Route::load(const std::filesystem::path& file, Route& route, std::string& e
         route.chapter = json.at("chapter").get<int>();
         route.unlocks = json.value("unlocks", std::string());
         route.capture = json.value("capture", std::string());
+        route.cleared = json.value("cleared", std::string());
         auto readObjectives = [&where](const Json& list, std::vector<Objective>& into) {
             for (const Json& objective : list) {
                 Objective read;
@@ -92,6 +93,7 @@ bool Route::load(const std::filesystem::path& file, Route& route, std::string& e
             const Json& caught = json.at("caught");
             where = " (caught)";
             route.caught.before = caught.at("before").get<std::string>();
+            route.caught.countsTries = caught.value("tries", true);
             for (const Json& step : caught.at("steps"))
                 route.caught.steps.push_back(readStep(step));
             readObjectives(caught.at("retry"), route.caught.retry);

@@ -21,6 +21,7 @@ struct RouteStep {
         Chase,  // walk at the hunter `path`, turning to it as it moves, until `prompt` (the tries screen)
                 // shows
         Clear,  // wait until the object `path` is farther than `near` metres from `target`
+        Hear,   // wait until the sound at `path` is on (within `seconds`)
     };
     Kind kind = Kind::Wait;
     std::string path;
@@ -50,6 +51,7 @@ struct Objective {
 // `retry`, "{set}" in a path stands for the try's letter: a after the first catch, b, c.
 struct CapturePath {
     std::string before;
+    bool countsTries = true; // false where a catch restarts the chapter instead of taking a try
     std::vector<RouteStep> steps;
     std::vector<Objective> retry;
 };
@@ -60,7 +62,8 @@ struct Route {
     std::vector<Objective> objectives;
     CapturePath caught;
     std::string unlocks; // the menu's button for the chapter this one unlocks
-    std::string capture; // the object path that shows a capture's tries screen
+    std::string capture; // the object path that shows a capture (the tries screen, the blood)
+    std::string cleared; // what shows the chapter cleared where no menu button opens for it
 
     // False with `error` naming the file and the step when the file is not a route.
     static bool load(const std::filesystem::path& file, Route& route, std::string& error);
