@@ -10,6 +10,14 @@ Json material(Color color) {
     return out;
 }
 
+void houseMood(Object& root) {
+    Json& mood = root.add("RenderSettings");
+    mood["ambientColor"] = rgba({0.012, 0.012, 0.016, 1.0});
+    mood["fogColor"] = rgba({0.008, 0.009, 0.013, 1.0});
+    mood["fogStart"] = num(1.5);
+    mood["fogEnd"] = num(12.0);
+}
+
 Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size,
               Color color) {
     Object& o = parent.child(name).at(center).scaled(size);
