@@ -37,6 +37,18 @@ void RenderModelSystem::add(Camera& camera) {
     cameras_.insert(camera);
 }
 
+void RenderModelSystem::add(RenderSettings& settings) {
+    settings.enableOrder_ = ++settingsEnables_;
+    settings_.insert(settings);
+}
+
+const RenderSettings* RenderModelSystem::renderSettings() const {
+    const RenderSettings* latest = nullptr;
+    for (const RenderSettings* settings : settings_.items())
+        if (!latest || settings->enableOrder_ > latest->enableOrder_) latest = settings;
+    return latest;
+}
+
 Camera* RenderModelSystem::screenCamera() const {
     Camera* best = nullptr;
     for (Camera* camera : cameras_.items())

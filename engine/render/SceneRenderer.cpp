@@ -99,11 +99,20 @@ void SceneRenderer::buildFrame(const Sources& sources, RenderFrame& frame) const
     frame.particles.clear();
     frame.ui.items.clear();
     frame.ui.canvasScale = 1.0f;
-    frame.ambient = look_.ambient;
-    frame.fog = look_.fog;
+    applyLook(sources.model ? sources.model->renderSettings() : nullptr, frame);
     frame.camera = CameraView{};
     addCameras(sources, frame);
     addUi(sources, frame);
+}
+
+void SceneRenderer::applyLook(const RenderSettings* settings, RenderFrame& frame) const {
+    if (!settings) {
+        frame.ambient = look_.ambient;
+        frame.fog = look_.fog;
+        return;
+    }
+    frame.ambient = glm::vec3(settings->ambientColor());
+    frame.fog = Fog{glm::vec3(settings->fogColor()), settings->fogStart(), settings->fogEnd()};
 }
 
 void SceneRenderer::addCameras(const Sources& sources, RenderFrame& frame) const {

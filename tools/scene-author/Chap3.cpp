@@ -32,28 +32,27 @@ Object& childNamed(Object& parent, const std::string& name) {
     throw std::runtime_error("Chap3: " + parent.name() + " has no child " + name);
 }
 
-// By `discounterc3`: element 1 at the start, then one step per pick-up, clear screen or hit. English only
-// until the string tables carry chapter 3.
+// By `discounterc3`: element 1 at the start, then one step per pick-up, clear screen or hit.
 const std::vector<PanelText> kPanels = {
     {"", ""},
-    {"", "Find something to calm the dog."},
-    {"", "Put the meat in the dog's bowl at the pen gate."},
-    {"", "The store-room door is open. Fetch the oil can."},
-    {"", "Pour the oil from the south gallery where the monster walks."},
-    {"", "Build a trap: fetch the rope from the attic."},
-    {"", "Now the hook in the workshop."},
-    {"", "And the sandbag in the workshop."},
-    {"", "Rig the pendulum at the north-gallery beam."},
-    {"", "Watch the pendulum…"},
-    {"", "The pantry is open. Take the crate of bottles."},
-    {"", "From the balcony, smash the bottles into the east corridor."},
-    {"", "Wait for the monster to walk onto the glass."},
-    {"", "A barrel waits on the ramp. Pull out its chock."},
-    {"", "Set the barrel on the ramp."},
-    {"", "Kick the barrel into the monster!"},
-    {"", "Direct hit!"},
-    {"", "Take the fuel can by the ramp."},
-    {"", "Light the four fire bowls — then wait for the phone."},
+    {"chap3.panel.calm_dog", "Find something to calm the dog."},
+    {"chap3.panel.feed_dog", "Put the meat in the dog's bowl at the pen gate."},
+    {"chap3.panel.oil_can", "The store-room door is open. Fetch the oil can."},
+    {"chap3.panel.pour_oil", "Pour the oil from the south gallery where the monster walks."},
+    {"chap3.panel.rope", "Build a trap: fetch the rope from the attic."},
+    {"chap3.panel.hook", "Now the hook in the workshop."},
+    {"chap3.panel.sandbag", "And the sandbag in the workshop."},
+    {"chap3.panel.rig_pendulum", "Rig the pendulum at the north-gallery beam."},
+    {"chap3.panel.watch_pendulum", "Watch the pendulum…"},
+    {"chap3.panel.bottles", "The pantry is open. Take the crate of bottles."},
+    {"chap3.panel.smash_bottles", "From the balcony, smash the bottles into the east corridor."},
+    {"chap3.panel.wait_glass", "Wait for the monster to walk onto the glass."},
+    {"chap3.panel.chock", "A barrel waits on the ramp. Pull out its chock."},
+    {"chap3.panel.set_barrel", "Set the barrel on the ramp."},
+    {"chap3.panel.kick_barrel", "Kick the barrel into the monster!"},
+    {"chap3.panel.direct_hit", "Direct hit!"},
+    {"chap3.panel.fuel_can", "Take the fuel can by the ramp."},
+    {"chap3.panel.fire_bowls", "Light the four fire bowls — then wait for the phone."},
 };
 
 void buildMusic(SceneBuilder& scene, const SetPieces& pieces, std::array<Object*, kMusicCount>& music) {
@@ -233,8 +232,8 @@ void buildStartPanel(SceneBuilder& scene, int controller) {
     Object& canvas = hud::canvas(scene, "Chap3StartCanvas", 30);
     Object& panel = hud::image(canvas, "ChapterStartPanel", hud::stretch(), hud::colors::veil);
     Object& card = hud::image(panel, "Card", hud::anchored(0.5, 0.5, 560, 300, 0, 0), hud::colors::card);
-    hud::label(card, "", "CHAPTER 3 — THE BARN", 40, hud::anchored(0.5, 0.5, 520, 60, 0, -80));
-    hud::textButton(card, "Start", "", "START", 50, hud::colors::action,
+    hud::label(card, "chap3.title", "CHAPTER 3 — THE BARN", 40, hud::anchored(0.5, 0.5, 520, 60, 0, -80));
+    hud::textButton(card, "Start", "chap3.start", "START", 50, hud::colors::action,
                     Json::array({hud::call(controller, "GamePlay.Paused", 1),
                                  hud::call(panel.id(), "GameObject.SetActive", false)}));
 }

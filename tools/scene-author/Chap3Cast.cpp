@@ -84,7 +84,7 @@ Object& marker(Object& parent, int index, const MarkerPlan& plan, int handler) {
         Object& b =
             hud::button(canvas, "ActionBtn", hud::anchored(0.5, 1, 240, 80, 0, -170), hud::colors::action,
                         Json::array({hud::call(handler, std::string("Chapter3Handler.") + plan.action)}));
-        hud::label(b, "", plan.caption, 30);
+        hud::label(b, plan.captionKey, plan.caption, 30);
     }
     return m;
 }
@@ -94,24 +94,24 @@ Object& marker(Object& parent, int index, const MarkerPlan& plan, int handler) {
 Markers buildMarkers(SceneBuilder& scene, const SetPieces& s, int handler) {
     const MarkerPlan plans[kMarkerCount] = {
         {s.meat},
-        {s.dogBowl, "DROP_Objects", "DROP"},
+        {s.dogBowl, "DROP_Objects", "chap3.action.drop", "DROP"},
         {s.oilCan},
-        {s.slickSpot, "DROP_Objects", "POUR"},
+        {s.slickSpot, "DROP_Objects", "chap3.action.pour", "POUR"},
         {s.pickups[0]},
         {s.pickups[1]},
         {s.pickups[2]},
-        {s.pendulumMount, "DROP_Objects", "RIG"},
+        {s.pendulumMount, "DROP_Objects", "chap3.action.rig", "RIG"},
         {s.pendulumMount},
         {s.devices[20]},
-        {s.balconySpot, "DROP_Objects", "SMASH"},
+        {s.balconySpot, "DROP_Objects", "chap3.action.smash", "SMASH"},
         {s.balconySpot},
         {s.barrelCarrier},
-        {s.barrelSpot, "DROP_Objects", "SET"},
+        {s.barrelSpot, "DROP_Objects", "chap3.action.set", "SET"},
         {s.kickSpot},
-        {s.fireBowls[0], "Onclick_Fires", "LIGHT"},
-        {s.fireBowls[1], "Onclick_Fires", "LIGHT"},
-        {s.fireBowls[2], "Onclick_Fires", "LIGHT"},
-        {s.fireBowls[3], "Onclick_Fires", "LIGHT"},
+        {s.fireBowls[0], "Onclick_Fires", "chap3.action.light", "LIGHT"},
+        {s.fireBowls[1], "Onclick_Fires", "chap3.action.light", "LIGHT"},
+        {s.fireBowls[2], "Onclick_Fires", "chap3.action.light", "LIGHT"},
+        {s.fireBowls[3], "Onclick_Fires", "chap3.action.light", "LIGHT"},
     };
     Markers out;
     Object& root = scene.root("Markers");
@@ -126,7 +126,7 @@ Markers buildMarkers(SceneBuilder& scene, const SetPieces& s, int handler) {
     Object& kick =
         hud::button(*out.kickProp, "KickBtn", hud::anchored(0.5, 1, 240, 80, 0, -170), hud::colors::action,
                     Json::array({hud::call(handler, "Chapter3Handler.OnclickBarrel_KICK")}));
-    hud::label(kick, "", "KICK", 30);
+    hud::label(kick, "chap3.action.kick", "KICK", 30);
     return out;
 }
 

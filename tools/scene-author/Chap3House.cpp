@@ -197,6 +197,7 @@ void doors(House& h) {
 House buildHouse(SceneBuilder& scene) {
     House h;
     h.root = &scene.root("House");
+    houseMood(*h.root);
     frontRooms(*h.root);
     pen(*h.root);
     hall(*h.root);

@@ -72,6 +72,7 @@ Cast buildCast(SceneBuilder& scene, CharacterPrefabs& prefabs);
 struct MarkerPlan {
     const Object* at = nullptr;
     const char* action = "";
+    const char* captionKey = "";
     const char* caption = "";
 };
 

@@ -48,6 +48,9 @@ Object& shape(Object& parent, const std::string& name, const std::string& mesh, 
               Color color);
 // An invisible trigger volume on the IgnoreRaycast layer, so the look ray passes through it.
 Object& volume(Object& parent, const std::string& name, Vec3 center, Vec3 size);
+// The mood of a house on its root: a near-black ambient and a cold fog that swallows a room beyond the
+// torch's reach, so only what the player lights stands out.
+void houseMood(Object& root);
 
 // A gap in a wall: `at` is the centre along the wall, `sill` the height of its bottom above the floor.
 struct Opening {

@@ -267,6 +267,7 @@ void doors(House& h, Object& house, Object& grounds) {
 House buildHouse(SceneBuilder& scene) {
     House h;
     h.house = &scene.root("House");
+    houseMood(*h.house);
     cellar(*h.house);
     stairwell(*h.house);
     groundFloor(*h.house);

@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModelSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,42 @@ TEST_F(SceneRendererTest, MeshesCarryTheirMaterialsTextureOrNone) {
     EXPECT_EQ(frame.meshes[1].texture, textureOf("surface:plaster.png"));
     EXPECT_FALSE(frame.meshes[2].texture);
     EXPECT_EQ(frame.meshes[3].texture, frame.meshes[0].texture);
+}
+
+TEST_F(SceneRendererTest, TheSceneSettingsSetTheFogAndAmbientUntilTheyGo) {
+    camera("Main Camera", {0, 1.6f, 0});
+    const SceneRenderer::Look look;
+    auto settings = [this](const char* name, float fogEnd) -> engine::RenderSettings& {
+        auto& made = make(name).addComponent<engine::RenderSettings>();
+        made.setAmbientColor({0.01f, 0.02f, 0.03f, 1.0f});
+        made.setFogColor({0.0f, 0.01f, 0.02f, 1.0f});
+        made.setFogStart(1.5f);
+        made.setFogEnd(fogEnd);
+        return made;
+    };
+
+    EXPECT_EQ(build().fog.endMetres, look.fog.endMetres);
+    engine::RenderSettings& house = settings("House Mood", 9.0f);
+    RenderFrame frame = build();
+    EXPECT_EQ(frame.ambient, glm::vec3(0.01f, 0.02f, 0.03f));
+    EXPECT_EQ(frame.fog.color, glm::vec3(0.0f, 0.01f, 0.02f));
+    EXPECT_EQ(frame.fog.startMetres, 1.5f);
+    EXPECT_EQ(frame.fog.endMetres, 9.0f);
+
+    // A directional light still lifts the scene's ambient, as it lifts the built-in one.
+    light("Moon", engine::LightType::Directional, {0, 10, 0}).setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_FLOAT_EQ(build().ambient.r, 0.01f + look.directionalFill);
+
+    // The settings enabled last win; when they go, the earlier ones come back, then the built-in look.
+    engine::RenderSettings& cellar = settings("Cellar Mood", 5.0f);
+    EXPECT_EQ(build().fog.endMetres, 5.0f);
+    house.setEnabled(false);
+    house.setEnabled(true);
+    EXPECT_EQ(build().fog.endMetres, 9.0f);
+    house.setEnabled(false);
+    cellar.gameObject().setActive(false);
+    EXPECT_EQ(build().fog.endMetres, look.fog.endMetres);
+    EXPECT_EQ(build().fog.startMetres, look.fog.startMetres);
 }
 
 TEST_F(SceneRendererTest, TheTorchUnderTheScreenCameraComesBeforeEveryOtherSpot) {

@@ -7,6 +7,7 @@
 #include "engine/core/LiveList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderable.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace engine {
 
 class Engine;
 
-// The render model of one engine: the live cameras, renderers, lights, particle bursts and camera shakes
+// The render model of one engine: the live cameras, renderers, lights, particle bursts, camera shakes and
+// the scene's render settings
 // (each registers itself when it becomes enabled on an active object and leaves when it stops), the
 // particle simulation (after Update) and the camera shake (after LateUpdate). A renderer reads its frame
 // from here; nothing here draws.
@@ -33,6 +35,8 @@ public:
     const std::vector<ParticleBurst*>& particleBursts() const { return bursts_.items(); }
 
     Camera* screenCamera() const;
+    // The settings enabled last, or null where no scene sets its look.
+    const RenderSettings* renderSettings() const;
     std::vector<Camera*> camerasByDepth() const;
     // Fills `out` (cleared first) with the live renderers on layers the camera draws.
     void collectRenderables(const Camera& camera, std::vector<Renderable>& out) const;
@@ -48,6 +52,8 @@ public:
     void remove(ParticleBurst& burst) { bursts_.erase(burst); }
     void add(CameraShake& shake) { shakes_.insert(shake); }
     void remove(CameraShake& shake) { shakes_.erase(shake); }
+    void add(RenderSettings& settings);
+    void remove(RenderSettings& settings) { settings_.erase(settings); }
 
 private:
     // Draw order and the screen camera's tie-break: by depth, then the camera enabled last comes last.
@@ -58,7 +64,9 @@ private:
     LiveList<Light> lights_;
     LiveList<ParticleBurst> bursts_;
     LiveList<CameraShake> shakes_;
+    LiveList<RenderSettings> settings_;
     std::uint64_t cameraEnables_ = 0;
+    std::uint64_t settingsEnables_ = 0;
 };
 
 namespace render {

@@ -13,6 +13,7 @@
 namespace engine {
 class Camera;
 class RenderModelSystem;
+class RenderSettings;
 class SceneManager;
 struct UiDrawList;
 } // namespace engine
@@ -34,7 +35,7 @@ public:
         std::function<TextureId(const std::string& file)> surfaceTexture{};     // a material's, by file name
     };
 
-    // The mood of the house where the scene says nothing: a dim ambient and fog into darkness.
+    // The mood of the house where the scene has no RenderSettings: a dim ambient and fog into darkness.
     struct Look {
         glm::vec3 ambient{0.02f};
         Fog fog;
@@ -60,6 +61,7 @@ public:
     void buildFrame(const Sources& sources, RenderFrame& frame) const;
 
 private:
+    void applyLook(const RenderSettings* settings, RenderFrame& frame) const;
     void addCameras(const Sources& sources, RenderFrame& frame) const;
     void addMeshes(const RenderModelSystem& model, std::uint32_t layersSeen, RenderFrame& frame) const;
     void addLights(const RenderModelSystem& model, const Camera* screen, RenderFrame& frame) const;
