@@ -19,13 +19,6 @@ namespace {
 
 using namespace chap3;
 
-template <class Range> Json ids(const Range& objects) {
-    Json out = Json::array();
-    for (const Object* o : objects)
-        out.push_back(o->id());
-    return out;
-}
-
 Object& childNamed(Object& parent, const std::string& name) {
     for (const auto& c : parent.children())
         if (c->name() == name) return *c;
@@ -266,9 +259,8 @@ struct Wiring {
 };
 
 void wireHub(Object& controller, const Wiring& w) {
+    wireHudAndPlayer(controller, w.hud, w.player);
     Json& r = controller.component("RayCastingObjects");
-    r["maiCam"] = w.player.camera->id();
-    r["incamDumyKey"] = w.player.dummyKey->id();
     r["keys"] = w.pieces.meat->id();
     r["distrucSound"] = "wood_break";
     r["keyFallSound"] = "key_pickup";
@@ -281,65 +273,23 @@ void wireHub(Object& controller, const Wiring& w) {
     r["allMusicSources"] = ids(w.music);
     r["all_Doors"] = ids(w.house.doors);
     r["all_ObjDevics"] = ids(w.pieces.devices);
-    r["handgui"] = w.hud.handgui->id();
-    r["handguiDumy"] = w.hud.handguiDumy->id();
-    r["glowHand"] = w.hud.glowHand->id();
-    r["hand4Others"] = w.hud.hand4Others->id();
-    r["hand2pikdrop"] = w.hud.hand2pikdrop->id();
-    r["hand2Distruct"] = w.hud.hand2Distruct->id();
-    r["doorgui"] = w.hud.doorgui->id();
-    r["replacer"] = w.player.holdPoint->id();
     r["jailReplacer"] = w.spare.farAway->id();
     r["jailReplacerchap2"] = w.spare.farAway->id();
     r["boy2WithPlyrInJail"] = w.spare.dummy->id();
-    r["player"] = w.player.player->id();
-    for (int i = 0; i < 3; ++i)
-        r["jailGlowHand" + std::to_string(i + 1)] = w.hud.jailGlowHands[i]->id();
-    r["handsNew"] = w.player.hands->id();
     r["lockerDogy"] = w.spare.padlock->id();
     r["zDog"] = w.creatures.dog->id();
-    r["gmply"] = controller.id();
-
-    Json& g = controller.component("GamePlay");
-    g["Pause"] = w.hud.pause->id();
-    g["Clear"] = w.hud.clear->id();
-    g["objectveClear"] = w.hud.objectveClear->id();
-    g["PlayScreen"] = w.hud.playScreen->id();
-    g["Touch"] = w.hud.touch->id();
-    g["Diss"] = w.hud.panelsCanvas->id();
-    g["lightSelected"] = w.player.torchHolder->id();
-    g["vidBtn4BetLif"] = w.hud.batteryVideoBtn->id();
-    g["litLifFill"] = w.hud.batteryFill->id();
-    g["JoyStick"] = Json::array({w.hud.joystickBase->id(), w.hud.joystickKnob->id()});
-    g["countDownText"] = w.hud.countDownText->id();
 
     Json& e = controller.component("Events_Scripts");
-    e["Discriptions"] = ids(w.hud.discriptions);
-    e["discPopIn"] = w.hud.discPopIn->id();
-    e["discPopOut"] = w.hud.discPopOut->id();
-    e["discOuter"] = w.hud.discOuter->id();
-    e["hitBlodImg"] = w.hud.hitBlodImg->id();
-    e["skipBtn"] = w.hud.skipBtn->id();
     e["camSwicthes"] = Json::array({w.spare.introCams[0]->id(), w.spare.introCams[1]->id(),
                                     w.spare.introCams[2]->id(), w.player.camera->id()});
-    e["player"] = w.player.player->id();
     e["jailPoint"] = w.spare.farAway->id();
     e["enmyRoomPoint"] = w.spare.dummy->id();
 
-    controller.component("FadeManager")["fadeImage"] = w.hud.fadeImage->id();
-
     Json& h = controller.component("Hints");
-    h["hintBtn"] = w.hud.hintBtn->id();
-    h["wachintSccreen"] = w.hud.hintOffer->id();
-    h["no_vedio_availbe"] = w.hud.hintNoVideo->id();
-    h["finalDistTxt"] = w.hud.finalDistTxt->id();
-    h["startDist"] = w.player.camera->id();
     h["finalDisPont"] = w.pieces.fireBowls[3]->id();
 
     Json& pointer = controller.component("WayPointerController");
     pointer["target"] = w.pieces.fireBowls[3]->id();
-    pointer["mainCam"] = w.player.camera->id();
-    pointer["meter"] = w.hud.meter->id();
 }
 
 void wireHunters(const Wiring& w) {

@@ -9,13 +9,6 @@ namespace scene_author {
 
 namespace {
 
-template <class Range> Json ids(const Range& objects) {
-    Json out = Json::array();
-    for (const Object* o : objects)
-        out.push_back(o->id());
-    return out;
-}
-
 // A point per variant, element 0 an unused stand-in, as the game's variant arrays expect.
 std::vector<Object*> pointsByVariant(Object& parent, const std::string& name, const Vec3 (&at)[3]) {
     std::vector<Object*> points = {&parent.child(name + "Dummy")};

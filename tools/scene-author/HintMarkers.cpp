@@ -52,7 +52,7 @@ void fillMarker(Object& m) {
         {"name", "Hint sparks"}, {"length", num(kFountainSeconds)}, {"wrap", "loop"}, {"tracks", tracks}}});
 }
 
-Json ids(const std::vector<Object*>& targets) {
+Json checkedIds(const std::vector<Object*>& targets) {
     Json out = Json::array();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (!targets[i])
@@ -66,7 +66,7 @@ Json ids(const std::vector<Object*>& targets) {
 
 Object& buildHintMarkers(Object& hintsOwner, const std::vector<Object*>& targets) {
     Json& hints = hintsOwner.component("Hints");
-    hints["hintObjects"] = ids(targets);
+    hints["hintObjects"] = checkedIds(targets);
     // Hidden until a hint places it.
     Object& m = hintsOwner.child(kHintMarker).inactive();
     fillMarker(m);

@@ -4,13 +4,6 @@ namespace scene_author {
 
 namespace {
 
-template <class Range> Json ids(const Range& objects) {
-    Json out = Json::array();
-    for (const Object* o : objects)
-        out.push_back(o->id());
-    return out;
-}
-
 Object& loopingSource(Object& hunter, const std::string& name, const char* clip) {
     Object& o = hunter.child(name);
     Json& source = o.add("AudioSource");

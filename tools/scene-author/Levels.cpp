@@ -19,13 +19,6 @@ namespace scene_author {
 
 namespace {
 
-template <class Range> Json ids(const Range& objects) {
-    Json out = Json::array();
-    for (const Object* o : objects)
-        out.push_back(o->id());
-    return out;
-}
-
 struct Markers {
     Object* endPoint = nullptr;
     Object* enemyRoomCentre = nullptr;
@@ -34,9 +27,8 @@ struct Markers {
 void wireHub(Object& controller, const House& house, const Devices& devices, const Hud& hud,
              const Player& player, const Chapter1& c1, const Chapter2& c2, const Object& dog,
              const Markers& markers) {
+    wireHudAndPlayer(controller, hud, player);
     Json& r = controller.component("RayCastingObjects");
-    r["maiCam"] = player.camera->id();
-    r["incamDumyKey"] = player.dummyKey->id();
     r["keys"] = c1.firstKey->id();
     r["distrucSound"] = "wood_break";
     r["keyFallSound"] = "key_pickup";
@@ -48,56 +40,21 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     r["allMusicSources"] = ids(devices.music);
     r["all_Doors"] = ids(house.doors);
     r["all_ObjDevics"] = ids(devices.objects);
-    r["handgui"] = hud.handgui->id();
-    r["handguiDumy"] = hud.handguiDumy->id();
-    r["glowHand"] = hud.glowHand->id();
-    r["hand4Others"] = hud.hand4Others->id();
-    r["hand2pikdrop"] = hud.hand2pikdrop->id();
-    r["hand2Distruct"] = hud.hand2Distruct->id();
-    r["doorgui"] = hud.doorgui->id();
-    r["replacer"] = player.holdPoint->id();
     r["jailReplacer"] = c1.jailReplacer->id();
     r["jailReplacerchap2"] = c2.jailReplacer->id();
     r["boy2WithPlyrInJail"] = devices.objects[8]->id();
-    r["player"] = player.player->id();
-    for (int i = 0; i < 3; ++i) {
-        r["jailGlowHand" + std::to_string(i + 1)] = hud.jailGlowHands[i]->id();
-        // The lock lives under chapter 1's root, built after the play screen: its prompts are bound here.
+    // The lock lives under chapter 1's root, built after the play screen: its prompts are bound here.
+    for (int i = 0; i < 3; ++i)
         hud.jailGlowHands[i]->component("Button")["onClick"] = Json::array(
             {hud::call(c1.jailLock->id(), "JailGlowBtns.OnclickB_Jail_GlowBtns" + std::to_string(i + 1))});
-    }
-    r["handsNew"] = player.hands->id();
     r["lockerDogy"] = c1.yardPadlock->id();
     r["zDog"] = dog.id();
-    r["gmply"] = controller.id();
-
-    Json& g = controller.component("GamePlay");
-    g["Pause"] = hud.pause->id();
-    g["Clear"] = hud.clear->id();
-    g["objectveClear"] = hud.objectveClear->id();
-    g["PlayScreen"] = hud.playScreen->id();
-    g["Touch"] = hud.touch->id();
-    g["Diss"] = hud.panelsCanvas->id();
-    g["lightSelected"] = player.torchHolder->id();
-    g["vidBtn4BetLif"] = hud.batteryVideoBtn->id();
-    g["litLifFill"] = hud.batteryFill->id();
-    g["JoyStick"] = Json::array({hud.joystickBase->id(), hud.joystickKnob->id()});
-    g["countDownText"] = hud.countDownText->id();
 
     Json& e = controller.component("Events_Scripts");
-    e["Discriptions"] = ids(hud.discriptions);
-    e["discPopIn"] = hud.discPopIn->id();
-    e["discPopOut"] = hud.discPopOut->id();
-    e["discOuter"] = hud.discOuter->id();
-    e["hitBlodImg"] = hud.hitBlodImg->id();
-    e["skipBtn"] = hud.skipBtn->id();
     e["camSwicthes"] = Json::array(
         {c1.introCams[0]->id(), c1.introCams[1]->id(), c1.introCams[2]->id(), player.camera->id()});
-    e["player"] = player.player->id();
     e["jailPoint"] = markers.endPoint->id();
     e["enmyRoomPoint"] = markers.enemyRoomCentre->id();
-
-    controller.component("FadeManager")["fadeImage"] = hud.fadeImage->id();
 
     // Chapter 2 ends at the car; the closets' cabinets count the presses of the glow switches' prompt.
     c2.gameComplete->component("GameComplete")["finalPlayer"] = player.player->id();
@@ -108,17 +65,10 @@ void wireHub(Object& controller, const House& house, const Devices& devices, con
     targets.insert(targets.end(), c2.hintObjects.begin(), c2.hintObjects.end());
     buildHintMarkers(controller, targets);
     Json& h = controller.component("Hints");
-    h["hintBtn"] = hud.hintBtn->id();
-    h["wachintSccreen"] = hud.hintOffer->id();
-    h["no_vedio_availbe"] = hud.hintNoVideo->id();
-    h["finalDistTxt"] = hud.finalDistTxt->id();
-    h["startDist"] = player.camera->id();
     h["finalDisPont"] = markers.endPoint->id();
 
     Json& pointer = controller.component("WayPointerController");
     pointer["target"] = markers.endPoint->id();
-    pointer["mainCam"] = player.camera->id();
-    pointer["meter"] = hud.meter->id();
 }
 
 // Every hunter carries the same arrays and references, so whichever one a look-up finds answers the same.

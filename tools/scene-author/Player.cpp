@@ -39,4 +39,58 @@ Player buildPlayer(SceneBuilder& scene, const Hud& hud, Vec3 start, bool cameraO
     return p;
 }
 
+void wireHudAndPlayer(Object& controller, const Hud& hud, const Player& player) {
+    Json& r = controller.component("RayCastingObjects");
+    r["maiCam"] = player.camera->id();
+    r["incamDumyKey"] = player.dummyKey->id();
+    r["handgui"] = hud.handgui->id();
+    r["handguiDumy"] = hud.handguiDumy->id();
+    r["glowHand"] = hud.glowHand->id();
+    r["hand4Others"] = hud.hand4Others->id();
+    r["hand2pikdrop"] = hud.hand2pikdrop->id();
+    r["hand2Distruct"] = hud.hand2Distruct->id();
+    r["doorgui"] = hud.doorgui->id();
+    r["replacer"] = player.holdPoint->id();
+    r["player"] = player.player->id();
+    for (int i = 0; i < 3; ++i)
+        r["jailGlowHand" + std::to_string(i + 1)] = hud.jailGlowHands[i]->id();
+    r["handsNew"] = player.hands->id();
+    r["gmply"] = controller.id();
+
+    Json& g = controller.component("GamePlay");
+    g["Pause"] = hud.pause->id();
+    g["Clear"] = hud.clear->id();
+    g["objectveClear"] = hud.objectveClear->id();
+    g["PlayScreen"] = hud.playScreen->id();
+    g["Touch"] = hud.touch->id();
+    g["Diss"] = hud.panelsCanvas->id();
+    g["lightSelected"] = player.torchHolder->id();
+    g["vidBtn4BetLif"] = hud.batteryVideoBtn->id();
+    g["litLifFill"] = hud.batteryFill->id();
+    g["JoyStick"] = Json::array({hud.joystickBase->id(), hud.joystickKnob->id()});
+    g["countDownText"] = hud.countDownText->id();
+
+    Json& e = controller.component("Events_Scripts");
+    e["Discriptions"] = ids(hud.discriptions);
+    e["discPopIn"] = hud.discPopIn->id();
+    e["discPopOut"] = hud.discPopOut->id();
+    e["discOuter"] = hud.discOuter->id();
+    e["hitBlodImg"] = hud.hitBlodImg->id();
+    e["skipBtn"] = hud.skipBtn->id();
+    e["player"] = player.player->id();
+
+    controller.component("FadeManager")["fadeImage"] = hud.fadeImage->id();
+
+    Json& h = controller.component("Hints");
+    h["hintBtn"] = hud.hintBtn->id();
+    h["wachintSccreen"] = hud.hintOffer->id();
+    h["no_vedio_availbe"] = hud.hintNoVideo->id();
+    h["finalDistTxt"] = hud.finalDistTxt->id();
+    h["startDist"] = player.camera->id();
+
+    Json& pointer = controller.component("WayPointerController");
+    pointer["mainCam"] = player.camera->id();
+    pointer["meter"] = hud.meter->id();
+}
+
 } // namespace scene_author

@@ -80,6 +80,14 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
 };
 
+// The ids of objects, as a field that lists them.
+template <class Range> Json ids(const Range& objects) {
+    Json out = Json::array();
+    for (const Object* o : objects)
+        out.push_back(o->id());
+    return out;
+}
+
 // A scene or a prefab under construction. Ids are handed out in creation order, so the same build writes
 // the same ids every time.
 class SceneBuilder {
