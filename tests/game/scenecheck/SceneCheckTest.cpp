@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     FaultScenes, SceneCheckFaults,
     ::testing::Values(
         Fault{"Missing", {"Missing.json: listed in build.json as scene 9, but the file is missing"}},
+        Fault{"Chap3", {"Chap3.json: listed in build.json as scene 11, but the game loads it as scene 2"}},
         Fault{"Levels",
               {"Levels.json: /Cut: Chase_n_Punch_Script.enemyRunners: element 2 is missing: the array has 2 "
                "elements",
