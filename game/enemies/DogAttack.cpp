@@ -80,7 +80,8 @@ static const engine::ClassTable<DogAttack> dogAttackTable("DogAttack", [](auto& 
     t.field("replaceFindObjsChap2_222", &DogAttack::replaceFindObjsChap2_222);
     t.field("replaceFindObjsChap2_333", &DogAttack::replaceFindObjsChap2_333);
     t.field("dogGlowBtn", &DogAttack::dogGlowBtn);
-    t.field("goldenKeyReplecates", &DogAttack::goldenKeyReplecates);
+    // The golden key and a copy for each try after a capture; chapter 3 reloads instead of reversing.
+    t.field("goldenKeyReplecates", &DogAttack::goldenKeyReplecates).needsIn("Levels", 4);
     t.field("enmyAttackCam", &DogAttack::enmyAttackCam);
     t.field("model", &DogAttack::model);
     t.field("mainCam", &DogAttack::mainCam);

@@ -3,6 +3,7 @@
 #include "Coins.h"
 #include "ProgressKeys.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/world/SceneManager.h"
@@ -83,7 +84,10 @@ void Events_Scripts::fadeBloodOverlay() {
 namespace {
 const engine::ClassTable<Events_Scripts> eventsTable("Events_Scripts", [](auto& t) {
     t.field("skipBtn", &Events_Scripts::skipBtn);
-    t.field("camSwicthes", &Events_Scripts::camSwicthes);
+    // The three intro cameras and the camera of play, which chapter 2 and chapter 3 switch to at once.
+    t.field("camSwicthes", &Events_Scripts::camSwicthes)
+        .needsAtIn("Levels", {0, 1, 2, 3}, typeid(engine::Camera))
+        .needsAtIn("Chap3", {0, 1, 2, 3}, typeid(engine::Camera));
     t.field("Discriptions", &Events_Scripts::Discriptions).needsIn("Levels", 27).needsIn("Chap3", 19);
     t.field("_color", &Events_Scripts::_color);
     t.field("discPopIn", &Events_Scripts::discPopIn);

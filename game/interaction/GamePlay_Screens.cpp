@@ -54,6 +54,8 @@ void GamePlay::Paused(int Value) {
         scenes().loadScene(my_Scene);
         break;
     case kBackToMenu:
+        // The way to the menu waits in game time, which a freeze still pending from the pause would stop.
+        cancelInvoke(&GamePlay::timecontrols);
         time().setTimeScale(1.0f);
         FadeManager::fadeIn = 1;
         invoke(&GamePlay::BTM, kBackToMenuDelaySeconds);

@@ -58,7 +58,12 @@ constexpr int kChapter2FirstObjective = 8;
 constexpr int kChapter2FirstStep = 6;
 constexpr int kChapter2HitsOff = 8;
 
+// Starts before every other game script of the scene, wherever its object stands: the sleeping-enemy room
+// takes the player from it, and chapter 3's handler overrides its chapter flag.
+constexpr int kBeforeTheOtherScripts = -1;
+
 const engine::ClassTable<RayCastingObjects> rayCastingTable("RayCastingObjects", [](auto& t) {
+    t.order(kBeforeTheOtherScripts);
     t.field("maiCam", &RayCastingObjects::maiCam);
     t.field("incamDumyKey", &RayCastingObjects::incamDumyKey);
     t.field("keys", &RayCastingObjects::keys);

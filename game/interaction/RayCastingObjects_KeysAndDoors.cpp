@@ -5,7 +5,7 @@
 #include "enemies/DogAttack.h"
 #include "enemies/EnmyRoomSilence.h"
 #include "enemies/dogAreaAmb.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/SceneManager.h"
 #include "interaction/Captions.h"
@@ -129,7 +129,8 @@ void RayCastingObjects::takeKey() {
     }
 }
 
-// The key rides in front of the camera and no longer stops the look ray.
+// The key rides in front of the camera and no longer stops the look ray, whatever the shape of its
+// colliders: one left on would hold the ray at the key in hand for good.
 void RayCastingObjects::holdKey(engine::GameObject& key) {
     goInfoKey1 = key;
     if (maiCam) key.transform().setParent(maiCam.get());
@@ -137,7 +138,8 @@ void RayCastingObjects::holdKey(engine::GameObject& key) {
         key.transform().setPosition(replacer->transform().position());
         key.transform().setRotation(replacer->transform().rotation());
     }
-    if (auto* box = key.getComponent<engine::BoxCollider>()) box->setEnabled(false);
+    for (engine::Collider* collider : key.getComponents<engine::Collider>())
+        collider->setEnabled(false);
 }
 
 // Which object stands for chapter 2's jail door depends on how many captures have replaced it.

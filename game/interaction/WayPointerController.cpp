@@ -1,5 +1,6 @@
 #include "interaction/WayPointerController.h"
 
+#include "BuildScenes.h"
 #include "ProgressKeys.h"
 #include "ads/Hints.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -14,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kChapter3BuildIndex = 2;
 // In chapter 3 the hint index 3 stands for the hunter: element 3, 4 or 5 for enemy selection 1, 2 or 3.
 constexpr int kHunterHint = 3;
 constexpr int kEnemySelections = 3;
@@ -59,7 +59,7 @@ void WayPointerController::updateMeter(const Hints& hints) {
 }
 
 void WayPointerController::updateChapter3Meter(const Hints& hints) {
-    if (scenes().activeBuildIndex() != kChapter3BuildIndex) return;
+    if (scenes().activeBuildIndex() != build_scenes::kChapter3.index) return;
     int index = Hints::hintConter3;
     if (!hintPosition(hints, index)) return;
     if (index == kHunterHint) {

@@ -1,3 +1,4 @@
+#include "BuildScenes.h"
 #include "ProgressKeys.h"
 #include "ads/GoogleAdMobController.h"
 #include "enemies/PatrolBehavior.h"
@@ -8,9 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kChapterScene = 1;
-constexpr int kChapter3Scene = 2;
-constexpr int kIntroScene = 3;
 constexpr float kLoadingDelaySeconds = 3.0f;
 constexpr float kSceneLoadDelaySeconds = 2.0f;
 
@@ -68,12 +66,13 @@ void Menu_S::fillLoadingBar() {
 }
 
 void Menu_S::OnclickNextScene() {
-    scenes().loadScene(prefs().getInt(keys::kIsDemo) != 0 ? kChapterScene : kIntroScene);
+    scenes().loadScene(prefs().getInt(keys::kIsDemo) != 0 ? build_scenes::kChapters.index
+                                                          : build_scenes::kIntro.index);
 }
 
 void Menu_S::Onclick_UodatedLeves() {
     level_Selectr = 2;
-    scenes().loadScene(kChapter3Scene);
+    scenes().loadScene(build_scenes::kChapter3.index);
 }
 
 } // namespace game

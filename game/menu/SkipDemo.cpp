@@ -1,15 +1,12 @@
 #include "menu/SkipDemo.h"
 
+#include "BuildScenes.h"
 #include "ProgressKeys.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/store/Prefs.h"
 #include "engine/world/SceneManager.h"
 
 namespace game {
-namespace {
-constexpr int kChapterScene = 1;
-}
-
 // Written before anything plays, so a skipped or interrupted intro still counts as seen.
 void SkipDemo::Start() {
     prefs().setInt(keys::kIsDemo, 1);
@@ -17,7 +14,7 @@ void SkipDemo::Start() {
 }
 
 void SkipDemo::Skip_Demo() {
-    scenes().loadScene(kChapterScene);
+    scenes().loadScene(build_scenes::kChapters.index);
 }
 
 static const engine::ClassTable<SkipDemo> skipDemoTable("SkipDemo", [](auto& t) {

@@ -1,5 +1,6 @@
 #include "SceneCheck.h"
 
+#include "BuildScenes.h"
 #include "ReachablePlaces.h"
 #include "engine/core/DataFile.h"
 #include "engine/platform/PlatformSystems.h"
@@ -8,6 +9,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/world/SceneLoader.h"
 #include "engine/world/SceneManager.h"
+
+#include <optional>
 
 namespace scene_check {
 namespace {
@@ -111,6 +114,13 @@ std::unique_ptr<engine::Engine> makeWorld(const engine::SceneFolder& folder) {
     return world;
 }
 
+// The place in the build list the game loads the scene from by number, if it does.
+std::optional<int> indexTheGameLoads(const std::string& scene) {
+    for (const game::build_scenes::BuildScene& fixed : game::build_scenes::kLoadedByIndex)
+        if (scene == fixed.name) return fixed.index;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool SceneChecker::open(const std::filesystem::path& folder, std::string& error) {
@@ -133,6 +143,11 @@ SceneReport SceneChecker::check(const std::string& scene) {
     const int buildIndex = folder.buildIndexOf(scene);
     if (buildIndex < 0) {
         report.problems.push_back(file + ": not in the build list build.json");
+        return report;
+    }
+    if (const std::optional<int> loadedAs = indexTheGameLoads(scene); loadedAs && *loadedAs != buildIndex) {
+        report.problems.push_back(file + ": listed in build.json as scene " + std::to_string(buildIndex) +
+                                  ", but the game loads it as scene " + std::to_string(*loadedAs));
         return report;
     }
     const std::filesystem::path path = folder.sceneFile(buildIndex);

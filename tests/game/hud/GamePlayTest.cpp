@@ -115,14 +115,17 @@ TEST_F(GamePlayTest, TheCountdownRunsFromNineToZeroInFifteenSecondsAndThenGoesTo
     EXPECT_EQ(scenes().activeBuildIndex(), 0);
 }
 
-TEST_F(GamePlayTest, TheMenuButtonWorksFromAFrozenPause) {
-    startChapter(1);
-    hud().Paused(GamePlay::kPause);
-    stepSeconds(3.0f);
-    hud().Paused(GamePlay::kBackToMenu);
-    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
-    stepSeconds(3.1f);
-    EXPECT_EQ(scenes().activeBuildIndex(), 0);
+// Pressed after the freeze, or before it while the freeze is still pending.
+TEST_F(GamePlayTest, TheMenuButtonWorksFromAPauseFrozenOrNot) {
+    for (const float pausedFor : {3.0f, 1.0f}) {
+        startChapter(1);
+        hud().Paused(GamePlay::kPause);
+        stepSeconds(pausedFor);
+        hud().Paused(GamePlay::kBackToMenu);
+        EXPECT_FLOAT_EQ(timeScale(), 1.0f) << pausedFor;
+        stepSeconds(3.1f);
+        EXPECT_EQ(scenes().activeBuildIndex(), 0) << pausedFor;
+    }
 }
 
 TEST_F(GamePlayTest, RestartReloadsTheScene) {

@@ -3,6 +3,7 @@
 #include "enemies/DogAttack.h"
 #include "enemies/dogAreaAmb.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "interaction/Events_Scripts.h"
@@ -75,6 +76,17 @@ TEST_F(KeysAndDoorsTest, ATakenKeyRidesAtTheHoldPointAndNoLongerStopsTheRay) {
     EXPECT_FALSE(object("/HintEffect").activeSelf());
     EXPECT_FALSE(object("/Meter").activeSelf());
     EXPECT_EQ(game::WayPointerController::PointerControler, 0);
+    step();
+    EXPECT_NE(hub().hit.gameObject.get(), &key);
+}
+
+TEST_F(KeysAndDoorsTest, AKeyOfAnotherColliderShapeNoLongerStopsTheRayOnceTaken) {
+    engine::GameObject& key = object("/Key");
+    key.get<engine::BoxCollider>().setEnabled(false);
+    auto& sphere = key.addComponent<engine::SphereCollider>();
+    step();
+    takeKeyAt(0);
+    EXPECT_FALSE(sphere.enabled());
     step();
     EXPECT_NE(hub().hit.gameObject.get(), &key);
 }

@@ -1,4 +1,5 @@
 #include "enemies/DogAttack.h"
+#include "enemies/EnmyRoomSilence.h"
 #include "enemies/PatrolBehavior.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
@@ -6,6 +7,7 @@
 #include "interaction/RayCastingObjects.h"
 #include "interaction/support/HubFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -207,6 +209,25 @@ TEST_F(LookRayTest, AChapterSceneWithoutAnAddressedElementIsRefused) {
         EXPECT_TRUE(engine::Log::contains("Levels.json: /Hub: " + std::string(c.error))) << c.field;
         std::filesystem::remove_all(folder);
     }
+}
+
+// The sleeping-enemy room takes the player the hub finds at its start, even when the room stands first.
+TEST_F(LookRayTest, TheHubStartsBeforeAScriptWhoseObjectStandsAheadOfIt) {
+    const std::filesystem::path folder = uniqueTempFolder("hub-first");
+    std::filesystem::create_directories(folder);
+    copySceneFiles(testScenes("interaction"), folder);
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(folder / "Levels.json"));
+    auto& objects = scene["objects"].get_ref<nlohmann::json::array_t&>();
+    const auto room = std::find_if(objects.begin(), objects.end(),
+                                   [](const nlohmann::json& item) { return item["name"] == "EnemyRoom"; });
+    ASSERT_NE(room, objects.end());
+    std::rotate(objects.begin(), room, room + 1);
+    std::ofstream(folder / "Levels.json") << scene.dump();
+    useScenes(folder);
+    startChapter(2);
+    EXPECT_EQ(object("/EnemyRoom").get<game::EnmyRoomSilence>().this_Player.get(),
+              &object("/Player").transform());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LookRayTest, ADoorWithoutItsAnimationPlayerIsRefused) {

@@ -26,10 +26,16 @@ std::filesystem::path faultScenes() {
     return std::filesystem::path(HH_SOURCE_DIR) / "tests" / "game" / "scenecheck" / "scenes";
 }
 
-scene_check::SceneReport check(const std::string& scene) {
+// A chapter scene of its own, short of the elements only the chapter scene must fill.
+std::filesystem::path shortChapterScenes() {
+    return std::filesystem::path(HH_SOURCE_DIR) / "tests" / "game" / "scenecheck" / "chapter";
+}
+
+scene_check::SceneReport check(const std::string& scene,
+                               const std::filesystem::path& folder = faultScenes()) {
     scene_check::SceneChecker checker;
     std::string error;
-    EXPECT_TRUE(checker.open(faultScenes(), error)) << error;
+    EXPECT_TRUE(checker.open(folder, error)) << error;
     return checker.check(scene);
 }
 
@@ -66,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     FaultScenes, SceneCheckFaults,
     ::testing::Values(
         Fault{"Missing", {"Missing.json: listed in build.json as scene 9, but the file is missing"}},
+        Fault{"Chap3", {"Chap3.json: listed in build.json as scene 11, but the game loads it as scene 2"}},
         Fault{"Levels",
               {"Levels.json: /Cut: Chase_n_Punch_Script.enemyRunners: element 2 is missing: the array has 2 "
                "elements",
@@ -83,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"WrongArgument.json: /CloseButton: Button.onClick: element 0: the argument of "
                "GameObject.SetActive must be true or false, got \"no\""}},
         Fault{"OffMesh", {"OffMesh.json: /Key (key1): not on the navigation mesh (none within 2.5 m)"}},
-        Fault{"Island", {"Island.json: /Switch (GlowBtns): not connected to where the player starts (/Player)"}},
+        Fault{"Island",
+              {"Island.json: /Switch (GlowBtns): not connected to where the player starts (/Player)"}},
         Fault{"NoPlayer", {"NoPlayer.json: no object tagged Player, the start to reach /Door from"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
@@ -101,7 +109,8 @@ TEST(SceneCheck, ACleanSceneListsWhatItChecked) {
 TEST(SceneCheck, APlaceIsReachedFromAnyStartTheClassTablesName) {
     const scene_check::SceneReport report = check("PutOnIsland");
     EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
-    EXPECT_TRUE(anyLineHas(report.checked, "the player starting at /Player, /IslandStart")) << joined(report.checked);
+    EXPECT_TRUE(anyLineHas(report.checked, "the player starting at /Player, /IslandStart"))
+        << joined(report.checked);
 }
 
 // The Levels row above holds the same capture cell to its start.
@@ -110,6 +119,21 @@ TEST(SceneCheck, AStartNamedForOneSceneIsNoStartInAnother) {
     EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
     EXPECT_TRUE(anyLineHas(report.checked, "StandIn.json: navigation mesh of ")) << joined(report.checked);
     EXPECT_FALSE(anyLineHas(report.checked, "/FarAway")) << joined(report.checked);
+}
+
+TEST(SceneCheck, TheChapterSceneNeedsFourCamerasForTheIntroAndFourGoldenKeys) {
+    const scene_check::SceneReport report = check("Levels", shortChapterScenes());
+    EXPECT_EQ(
+        report.problems,
+        (std::vector<std::string>{
+            "Levels.json: /Events: Events_Scripts.camSwicthes: element 2 (/Spare) has no Camera component",
+            "Levels.json: /Events: Events_Scripts.camSwicthes: element 3 is missing: the array has 3 "
+            "elements",
+            "Levels.json: /Dog: DogAttack.goldenKeyReplecates: element 2 is missing: the array has 2 "
+            "elements",
+            "Levels.json: /Dog: DogAttack.goldenKeyReplecates: element 3 is missing: the array has 2 "
+            "elements"}))
+        << joined(report.problems);
 }
 
 TEST(SceneCheck, ANameOutsideTheBuildListIsAProblem) {
