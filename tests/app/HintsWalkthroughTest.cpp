@@ -52,6 +52,26 @@ TEST(HintsWalkthrough, AHintBoughtWithAVideoMarksTheNextTargetAndTheMeterFallsOn
     EXPECT_GE(nearer, 0);
 }
 
+TEST(HintsWalkthrough, InChapterThreeTheVideoGrantsTheStagesHintAndTheMeterMeasuresToIt) {
+    const ConsoleRun run(kScripts / "chapter3-hint.txt");
+    ASSERT_EQ(run.exitCode(), 0) << run.errors();
+    const std::string transcript = run.transcript();
+    EXPECT_THAT(transcript, Not(HasSubstr(R"("ok":false)"))) << transcript;
+
+    EXPECT_EQ(numberIn(run.answerTo("get Chapter3Handler.nxtObjCnter")), 0.0);
+    EXPECT_EQ(numberIn(run.answerTo("get Hints.hint_boolChp3")), 1.0) << "pending while the video plays";
+    EXPECT_EQ(numberIn(run.answerTo("get Hints.hint_boolChp3", 2)), 0.0) << transcript;
+    EXPECT_EQ(run.answerTo("find name HintMarker"), R"({"ok":true,"paths":["/HintMarker"]})")
+        << "a copy of the marker, not the chapters 1-2 marker moved";
+    EXPECT_EQ(run.answerTo("get /HintMarker Transform.position"),
+              run.answerTo("get /Ch3Props/Meat Transform.position"))
+        << "the marker stands at stage 0's meat";
+    const int before = metresIn(run.answerTo(kMeter));
+    const int after = metresIn(run.answerTo(kMeter, 2));
+    EXPECT_GT(before, after) << transcript;
+    EXPECT_GE(after, 0);
+}
+
 TEST(HintsWalkthrough, TheResumeClosesTheTriesScreenAndTheDogCatchesNobodyForFifteenSeconds) {
     const ConsoleRun run(kScripts / "resume.txt");
     ASSERT_EQ(run.exitCode(), 0) << run.errors();

@@ -290,6 +290,9 @@ void wireHub(Object& controller, const Wiring& w) {
 
     Json& pointer = controller.component("WayPointerController");
     pointer["target"] = w.pieces.fireBowls[3]->id();
+    // Chapter 3 counts its hints on its own: the meter reads the distance to its stage's target only.
+    pointer["meterChp3"] = pointer["meter"];
+    pointer.erase("meter");
 }
 
 void wireHunters(const Wiring& w) {
@@ -372,7 +375,7 @@ Chap3Scene buildChap3(const std::filesystem::path& sceneFolder) {
 
     House house = buildHouse(scene);
     Creatures creatures = buildCreatures(scene, prefabs);
-    Hud hud = buildHud(scene, {controller.id(), creatures.dog->id()}, kPanels);
+    Hud hud = buildHud(scene, {controller.id(), creatures.dog->id(), "Hints.RewardVideoAtChap3"}, kPanels);
     SetPieces pieces = buildSetPieces(scene);
     std::array<Object*, kMusicCount> music{};
     buildMusic(scene, pieces, music);

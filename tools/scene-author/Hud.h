@@ -57,6 +57,8 @@ struct Hud {
 struct HudTargets {
     int controller = 0; // RayCastingObjects, GamePlay, Events_Scripts
     int dog = 0;
+    // What the hint offer's video button calls: chapter 3 grants its hints by its own stage table.
+    const char* hintVideo = "Hints.RewardVideo";
 };
 
 // The words of one objective panel: a string-table key and the English that stands until it is read.

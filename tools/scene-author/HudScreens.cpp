@@ -94,16 +94,16 @@ void triesScreen(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
                Json::array({call(targets.controller, "GamePlay.Paused", kBackToMenu)}));
 }
 
-void hintOffer(Hud& hud, Object& canvasRoot, int c) {
+void hintOffer(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     Object* card = nullptr;
     hud.hintOffer = &modalScreen(canvasRoot, "HintOffer", card, 400);
     title(*card, "hud.hint.title", "NEED A HINT?", -140);
     label(*card, "hud.hint.body", "Watch a video to see where to go next.", 26,
           anchored(0.5, 0.5, 460, 70, 0, -75));
     textButton(*card, "WatchVideo", "hud.hint.watch", "WATCH VIDEO ▶", 15, colors::action,
-               Json::array({call(c, "Hints.RewardVideo")}));
+               Json::array({call(targets.controller, targets.hintVideo)}));
     textButton(*card, "NoThanks", "hud.hint.no_thanks", "NO THANKS", 100, colors::quiet,
-               Json::array({call(c, "Hints.OnclickHintNoThanks")}));
+               Json::array({call(targets.controller, "Hints.OnclickHintNoThanks")}));
     hud.hintNoVideo = &noVideoMessage(*card, 160);
 }
 
@@ -114,7 +114,7 @@ void buildScreens(Hud& hud, Object& canvasRoot, const HudTargets& targets) {
     clearScreen(hud, canvasRoot, targets.controller);
     objectiveClearScreen(hud, canvasRoot, targets.controller);
     triesScreen(hud, canvasRoot, targets);
-    hintOffer(hud, canvasRoot, targets.controller);
+    hintOffer(hud, canvasRoot, targets);
 }
 
 } // namespace scene_author::hud
