@@ -456,10 +456,11 @@ std::string Bot::promptAt(const std::string& path, const std::vector<std::string
     face(path);
     for (float reach = near; reach >= 0.3f; reach *= 0.5f) {
         if (std::string prompt = shown(); !prompt.empty()) return prompt;
+        // Where the floor's ways end short of it, straight at it.
         try {
             walkTo(path, reach, 30.0f);
         } catch (const BotStuck&) {
-            return {};
+            walkStraightTo(path, reach, 6.0f, true);
         }
         face(path);
     }

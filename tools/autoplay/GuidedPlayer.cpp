@@ -53,6 +53,7 @@ constexpr float kReach = 2.0f;
 // Walks end a few steps short of a marker, where the thing can be seen before it is stepped up to.
 constexpr float kApproach = 3.0f;
 constexpr float kWalkSeconds = 90.0f;
+constexpr float kStraightSeconds = 10.0f;
 // A cut scene or a fade may keep the play screen away this long.
 constexpr float kCutSceneSeconds = 60.0f;
 // With the play screen up, a hint button that does not come within this is not offered.
@@ -157,8 +158,10 @@ bool GuidedPlayer::play(int chapter) {
          << seconds() << ", tries used " << caught << ", hints bought " << hints_;
     if (cleared_) out_ << ", " << clearShows_;
     if (!notBought_.empty()) out_ << "; the hints could not be bought: " << notBought_;
-    if (!notCovered_.empty()) out_ << "; not covered by the hints: " << notCovered_;
-    else if (!problem_.empty()) out_ << "; " << problem_;
+    if (!notCovered_.empty())
+        out_ << "; not covered by the hints: " << notCovered_;
+    else if (!problem_.empty())
+        out_ << "; " << problem_;
     out_ << std::endl;
     return cleared_;
 }
@@ -254,24 +257,41 @@ bool GuidedPlayer::followHint() {
     }
     lastMarker_ = at;
     std::string tapped;
-    try {
-        bot_.walkTo(thing, kApproach, kWalkSeconds);
-    } catch (const BotStuck& stuck) {
+    if (const std::string blocked = walkToward(thing); !blocked.empty()) {
         out_ << hint << "marker at " << thing << ", meter " << meter << ", not reached (" << seconds() << ")"
              << std::endl;
-        stop("\"" + objective_ + "\" / a way to the marker at " + thing + ": " + stuck.what());
+        stop("\"" + objective_ + "\" / a way to the marker at " + thing + ": " + blocked);
         return false;
     }
     if (!tapPromptAt(thing, tapped) && !lookAroundLastMarker()) {
         out_ << hint << "marker at " << thing << ", meter " << meter << ", nothing prompted (" << seconds()
              << ")" << std::endl;
-        stop("\"" + objective_ + "\" / what to do at " + thing + ": no prompt shows there");
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.1f m",
+                      double(glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer))));
+        stop("\"" + objective_ + "\" / what to do at " + thing +
+             ": no prompt shows there (the player got to " + distance + " from it)");
         return false;
     }
     if (!tapped.empty())
-        out_ << hint << "marker at " << thing << ", meter " << meter << ", " << promptName(tapped) << " tapped ("
-             << seconds() << ")" << std::endl;
+        out_ << hint << "marker at " << thing << ", meter " << meter << ", " << promptName(tapped)
+             << " tapped (" << seconds() << ")" << std::endl;
     return true;
+}
+
+// By the floor's ways first; where they end short of the glow, straight at it, as a player walks into a
+// closet they see lit up. Empty when the player got there, else why not.
+std::string GuidedPlayer::walkToward(const std::string& thing) {
+    std::string blocked;
+    try {
+        bot_.walkTo(thing, kApproach, kWalkSeconds);
+    } catch (const BotStuck& stuck) {
+        blocked = stuck.what();
+    }
+    if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
+    bot_.walkStraightTo(thing, kReach * 0.5f, kStraightSeconds, true);
+    if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
+    return blocked.empty() ? "the floor's ways and a straight walk both end short of it" : blocked;
 }
 
 bool GuidedPlayer::tapPromptAt(const std::string& thing, std::string& tapped) {

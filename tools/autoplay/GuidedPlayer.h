@@ -38,6 +38,7 @@ private:
     bool withoutHint();
     bool useKeyInHand();
     bool lookAroundLastMarker();
+    std::string walkToward(const std::string& thing);
     bool tapPromptAt(const std::string& thing, std::string& tapped);
     void finish();
     void stop(std::string notCovered);
