@@ -7,6 +7,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Console.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -428,8 +429,10 @@ std::vector<std::string> Bot::solidThingsNear(glm::vec3 point, float radius) con
     std::vector<std::pair<float, std::string>> near;
     if (const engine::Scene* scene = engine_.scenes().activeScene())
         for (const auto& each : scene->objects()) {
+            // Solid, for the look ray to rest on, and drawn, for the player to see it.
             const auto* collider = each->getComponent<engine::Collider>();
-            if (!each->activeInHierarchy() || !collider || collider->isTrigger() || !collider->enabled())
+            if (!each->activeInHierarchy() || !collider || collider->isTrigger() || !collider->enabled() ||
+                !each->getComponentInChildren<engine::MeshRenderer>())
                 continue;
             const float distance = glm::distance(each->transform().position(), point);
             if (distance <= radius) near.emplace_back(distance, each->path());
