@@ -172,8 +172,8 @@ GuidedPlayer::Moment GuidedPlayer::settle() {
     while (bot_.gameTime() < end) {
         if (bot_.sceneIs("Menu")) return Moment::ChapterOver;
         if (bot_.isShown(caughtScreen())) return Moment::Caught;
-        for (const std::string& go_on : kContinues)
-            if (bot_.isPressable(go_on)) bot_.tapWhenShown(go_on, 0.0f, false);
+        for (const std::string& card : kContinues)
+            if (bot_.isPressable(card)) bot_.tapWhenShown(card, 0.0f, false);
         // An ad over the game, or the screen before one: the player waits for it to end.
         if (bot_.adOnScreen() || bot_.isShown(kAdLoading)) {
             playSince = -1.0f;
@@ -231,52 +231,54 @@ bool GuidedPlayer::followHint() {
     bot_.wait(kGlance);
     const std::string meter = bot_.isShown(kMeter) ? bot_.textOf(kMeter) : "no meter";
     const std::vector<std::string> markers = bot_.shownNamed(kMarker);
-    const std::string hint = line() + "hint " + std::to_string(hints_) + ": ";
     if (markers.empty()) {
-        out_ << hint << "no marker, meter " << meter << " (" << seconds() << ")" << std::endl;
+        tellHint("no marker, meter " + meter);
         stop("\"" + objective_ + "\" / the hint shows no marker, only the meter (" + meter + ")");
         return false;
     }
     // Copies of earlier markers stay where they were; the newest is the last one made.
-    const std::string& marker = markers.back();
-    const glm::vec3 at = bot_.positionOf(marker);
+    const glm::vec3 at = bot_.positionOf(markers.back());
     std::vector<std::string> things = bot_.solidThingsNear(at, kOnTheMarker);
     if (things.empty()) things = bot_.solidThingsNear(at, kAroundTheMarker);
     if (things.empty()) {
-        out_ << hint << "marker with nothing at it, meter " << meter << " (" << seconds() << ")" << std::endl;
+        tellHint("a marker with nothing at it, meter " + meter);
         stop("\"" + objective_ + "\" / the marker stands where nothing can be used");
         return false;
     }
     const std::string thing = things.front();
+    const std::string seen = "marker at " + thing + ", meter " + meter;
     if (thing == lastThing_ && lastMarker_ && glm::distance(*lastMarker_, at) < 0.01f) {
-        out_ << hint << "marker at " << thing << " again, meter " << meter << " (" << seconds() << ")"
-             << std::endl;
+        tellHint(seen + ", the same as before");
         stop("\"" + objective_ + "\" / the marker stays at " + thing + " after " + promptName(lastPrompt_) +
              " was tapped there");
         return false;
     }
     lastMarker_ = at;
-    std::string tapped;
     if (const std::string blocked = walkToward(thing); !blocked.empty()) {
-        out_ << hint << "marker at " << thing << ", meter " << meter << ", not reached (" << seconds() << ")"
-             << std::endl;
+        tellHint(seen + ", not reached");
         stop("\"" + objective_ + "\" / a way to the marker at " + thing + ": " + blocked);
         return false;
     }
+    std::string tapped;
     if (!tapPromptAt(thing, tapped) && !lookAroundLastMarker()) {
-        out_ << hint << "marker at " << thing << ", meter " << meter << ", nothing prompted (" << seconds()
-             << ")" << std::endl;
-        char distance[32];
-        std::snprintf(distance, sizeof distance, "%.1f m",
-                      double(glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer))));
+        tellHint(seen + ", nothing prompted");
         stop("\"" + objective_ + "\" / what to do at " + thing +
-             ": no prompt shows there (the player got to " + distance + " from it)");
+             ": no prompt shows there (the player got to " + metresTo(thing) + " from it)");
         return false;
     }
-    if (!tapped.empty())
-        out_ << hint << "marker at " << thing << ", meter " << meter << ", " << promptName(tapped)
-             << " tapped (" << seconds() << ")" << std::endl;
+    if (!tapped.empty()) tellHint(seen + ", " + promptName(tapped) + " tapped");
     return true;
+}
+
+void GuidedPlayer::tellHint(const std::string& what) const {
+    out_ << line() << "hint " << hints_ << ": " << what << " (" << seconds() << ")" << std::endl;
+}
+
+std::string GuidedPlayer::metresTo(const std::string& thing) const {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f m",
+                  double(glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer))));
+    return text;
 }
 
 // By the floor's ways first; where they end short of the glow, straight at it, as a player walks into a

@@ -44,6 +44,9 @@ private:
     void stop(std::string notCovered);
     std::string seconds() const;
     std::string line() const;
+    // "chapter N hint K: <what> (<time>)".
+    void tellHint(const std::string& what) const;
+    std::string metresTo(const std::string& thing) const;
     const std::string& caughtScreen() const;
 
     Bot& bot_;
