@@ -236,8 +236,7 @@ bool GuidedPlayer::followHint() {
         stop("\"" + objective_ + "\" / the hint shows no marker, only the meter (" + meter + ")");
         return false;
     }
-    // Copies of earlier markers stay where they were; the newest is the last one made.
-    const glm::vec3 at = bot_.positionOf(markers.back());
+    const glm::vec3 at = newestMarker(markers);
     std::vector<std::string> things = bot_.solidThingsNear(at, kOnTheMarker);
     if (things.empty()) things = bot_.solidThingsNear(at, kAroundTheMarker);
     if (things.empty()) {
@@ -247,10 +246,10 @@ bool GuidedPlayer::followHint() {
     }
     const std::string thing = things.front();
     const std::string seen = "marker at " + thing + ", meter " + meter;
-    if (thing == lastThing_ && lastMarker_ && glm::distance(*lastMarker_, at) < 0.01f) {
-        tellHint(seen + ", the same as before");
-        stop("\"" + objective_ + "\" / the marker stays at " + thing + " after " + promptName(lastPrompt_) +
-             " was tapped there");
+    if (lastMarker_ && glm::distance(*lastMarker_, at) < 0.01f) {
+        tellHint(seen + ", where the last hint stood");
+        stop("\"" + objective_ + "\" / the hint marks the place of the last one again, after " +
+             promptName(lastPrompt_) + " was tapped at " + lastThing_);
         return false;
     }
     lastMarker_ = at;
@@ -268,6 +267,23 @@ bool GuidedPlayer::followHint() {
     }
     if (!tapped.empty()) tellHint(seen + ", " + promptName(tapped) + " tapped");
     return true;
+}
+
+// Copies of earlier markers may stay where they were: the new one stands where none stood before. A marker
+// only where one stood already shows the same place again.
+glm::vec3 GuidedPlayer::newestMarker(const std::vector<std::string>& markers) {
+    auto seen = [&](glm::vec3 at) {
+        return std::any_of(markersSeen_.begin(), markersSeen_.end(),
+                           [&](glm::vec3 before) { return glm::distance(before, at) < 0.01f; });
+    };
+    glm::vec3 at = bot_.positionOf(markers.back());
+    for (const std::string& marker : markers)
+        if (!seen(bot_.positionOf(marker))) {
+            at = bot_.positionOf(marker);
+            break;
+        }
+    if (!seen(at)) markersSeen_.push_back(at);
+    return at;
 }
 
 void GuidedPlayer::tellHint(const std::string& what) const {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace autoplay {
 
@@ -44,6 +45,7 @@ private:
     void stop(std::string notCovered);
     std::string seconds() const;
     std::string line() const;
+    glm::vec3 newestMarker(const std::vector<std::string>& markers);
     // "chapter N hint K: <what> (<time>)".
     void tellHint(const std::string& what) const;
     std::string metresTo(const std::string& thing) const;
@@ -56,6 +58,7 @@ private:
     int hints_ = 0;
     int capturesBefore_ = 0;
     std::optional<glm::vec3> lastMarker_;
+    std::vector<glm::vec3> markersSeen_;
     std::string lastThing_;
     std::string lastPrompt_;
     std::string taken_; // what the last hand prompt picked up, while the player may still carry it
