@@ -425,6 +425,15 @@ std::vector<std::string> Bot::shownNamed(const std::string& name) const {
     return paths;
 }
 
+std::vector<glm::vec3> Bot::whereShown(const std::string& name) const {
+    std::vector<glm::vec3> places;
+    if (const engine::Scene* scene = engine_.scenes().activeScene())
+        for (const auto& each : scene->objects())
+            if (each->activeInHierarchy() && each->name() == name)
+                places.push_back(each->transform().position());
+    return places;
+}
+
 std::vector<std::string> Bot::solidThingsNear(glm::vec3 point, float radius) const {
     std::vector<std::pair<float, std::string>> near;
     if (const engine::Scene* scene = engine_.scenes().activeScene())

@@ -70,6 +70,8 @@ public:
     glm::vec3 positionOf(const std::string& path) const;
     std::string textOf(const std::string& path) const;
     std::vector<std::string> shownNamed(const std::string& name) const;
+    // Where every shown object called `name` stands: copies of one thing share their path.
+    std::vector<glm::vec3> whereShown(const std::string& name) const;
     std::vector<std::string> solidThingsNear(glm::vec3 point, float radius) const;
     // Faces `path` and steps closer until one of `prompts` shows while the view is on it, as a player looks
     // at a thing to see what it offers; the prompt that showed, or empty when none did from any reach.

@@ -43,12 +43,15 @@ const std::vector<std::string> kPrompts = {
     "/GameCanvas/PlayScreen/handguiDumy"};
 const std::string kHandPrompt = "/GameCanvas/PlayScreen/handgui";
 const std::string kDoorPrompt = "/GameCanvas/PlayScreen/doorgui";
+// The button a place in the room shows once the player stands at it.
+const std::string kRoomButton = "ActionBtn";
 
 // A hint's marker glows on the thing itself; a little farther out stand the things around it.
 constexpr float kOnTheMarker = 0.75f;
 constexpr float kAroundTheMarker = 2.5f;
 constexpr int kThingsLookedAt = 6;
 constexpr int kDoorsTried = 4;
+constexpr float kDoorOpening = 1.5f;
 constexpr float kReach = 2.0f;
 // Walks end a few steps short of a marker, where the thing can be seen before it is stepped up to.
 constexpr float kApproach = 3.0f;
@@ -230,7 +233,7 @@ bool GuidedPlayer::buyHint() {
 bool GuidedPlayer::followHint() {
     bot_.wait(kGlance);
     const std::string meter = bot_.isShown(kMeter) ? bot_.textOf(kMeter) : "no meter";
-    const std::vector<std::string> markers = bot_.shownNamed(kMarker);
+    const std::vector<glm::vec3> markers = bot_.whereShown(kMarker);
     if (markers.empty()) {
         tellHint("no marker, meter " + meter);
         stop("\"" + objective_ + "\" / the hint shows no marker, only the meter (" + meter + ")");
@@ -247,19 +250,21 @@ bool GuidedPlayer::followHint() {
     const std::string thing = things.front();
     const std::string seen = "marker at " + thing + ", meter " + meter;
     if (lastMarker_ && glm::distance(*lastMarker_, at) < 0.01f) {
-        tellHint(seen + ", where the last hint stood");
-        stop("\"" + objective_ + "\" / the hint marks the place of the last one again, after " +
-             promptName(lastPrompt_) + " was tapped at " + lastThing_);
+        tellHint("no marker at a new place, meter " + meter);
+        stop("\"" + objective_ +
+             "\" / the hint shows no new place: no marker stands where none stood before, "
+             "the last one at " +
+             lastThing_ + ", where " + promptName(lastPrompt_) + " was tapped");
         return false;
     }
     lastMarker_ = at;
-    if (const std::string blocked = walkToward(thing); !blocked.empty()) {
+    if (const std::string blocked = walkToward(thing); !blocked.empty() && !openTheWayTo(thing)) {
         tellHint(seen + ", not reached");
         stop("\"" + objective_ + "\" / a way to the marker at " + thing + ": " + blocked);
         return false;
     }
     std::string tapped;
-    if (!tapPromptAt(thing, tapped) && !lookAroundLastMarker()) {
+    if (!tapPromptAt(thing, tapped) && !tapButtonNear(at, tapped) && !lookAroundLastMarker()) {
         tellHint(seen + ", nothing prompted");
         stop("\"" + objective_ + "\" / what to do at " + thing +
              ": no prompt shows there (the player got to " + metresTo(thing) + " from it)");
@@ -271,17 +276,13 @@ bool GuidedPlayer::followHint() {
 
 // Copies of earlier markers may stay where they were: the new one stands where none stood before. A marker
 // only where one stood already shows the same place again.
-glm::vec3 GuidedPlayer::newestMarker(const std::vector<std::string>& markers) {
+glm::vec3 GuidedPlayer::newestMarker(const std::vector<glm::vec3>& markers) {
     auto seen = [&](glm::vec3 at) {
         return std::any_of(markersSeen_.begin(), markersSeen_.end(),
                            [&](glm::vec3 before) { return glm::distance(before, at) < 0.01f; });
     };
-    glm::vec3 at = bot_.positionOf(markers.back());
-    for (const std::string& marker : markers)
-        if (!seen(bot_.positionOf(marker))) {
-            at = bot_.positionOf(marker);
-            break;
-        }
+    const auto fresh = std::find_if_not(markers.begin(), markers.end(), seen);
+    const glm::vec3 at = fresh == markers.end() ? markers.back() : *fresh;
     if (!seen(at)) markersSeen_.push_back(at);
     return at;
 }
@@ -324,6 +325,20 @@ bool GuidedPlayer::tapPromptAt(const std::string& thing, std::string& tapped) {
     return true;
 }
 
+// Some places offer a button standing in the room rather than a prompt under the crosshair.
+bool GuidedPlayer::tapButtonNear(glm::vec3 at, std::string& tapped) {
+    for (const std::string& button : bot_.shownNamed(kRoomButton)) {
+        if (glm::distance(bot_.positionOf(button), at) > kAroundTheMarker) continue;
+        bot_.walkStraightTo(button, kReach * 0.5f, kStraightSeconds, true);
+        if (!bot_.isPressable(button)) continue;
+        bot_.tapWhenShown(button, 0.0f, false);
+        tapped = button;
+        lastPrompt_ = button;
+        return true;
+    }
+    return false;
+}
+
 bool GuidedPlayer::withoutHint() {
     if (useKeyInHand() || lookAroundLastMarker()) return true;
     stop("\"" + objective_ + "\" / no hint is offered and nothing near the last marker prompts");
@@ -335,13 +350,7 @@ bool GuidedPlayer::useKeyInHand() {
     if (taken_.empty() || !bot_.isShown(taken_) ||
         glm::distance(bot_.positionOf(taken_), bot_.positionOf(kPlayer)) > 2.0f)
         return false;
-    const glm::vec3 here = bot_.positionOf(kPlayer);
-    std::vector<std::string> doors = bot_.shownNamed(kDoorLeaf);
-    std::sort(doors.begin(), doors.end(), [&](const std::string& a, const std::string& b) {
-        return glm::distance(bot_.positionOf(a), here) < glm::distance(bot_.positionOf(b), here);
-    });
-    if (doors.size() > std::size_t(kDoorsTried)) doors.resize(kDoorsTried);
-    for (const std::string& door : doors) {
+    for (const std::string& door : doorsNearest(bot_.positionOf(kPlayer))) {
         try {
             bot_.walkTo(door, kReach * 0.75f, kWalkSeconds);
         } catch (const BotStuck&) {
@@ -360,6 +369,32 @@ bool GuidedPlayer::useKeyInHand() {
             lastPrompt_ = prompt;
             return true;
         }
+    }
+    return false;
+}
+
+std::vector<std::string> GuidedPlayer::doorsNearest(glm::vec3 to) const {
+    std::vector<std::string> doors = bot_.shownNamed(kDoorLeaf);
+    std::sort(doors.begin(), doors.end(), [&](const std::string& a, const std::string& b) {
+        return glm::distance(bot_.positionOf(a), to) < glm::distance(bot_.positionOf(b), to);
+    });
+    if (doors.size() > std::size_t(kDoorsTried)) doors.resize(kDoorsTried);
+    return doors;
+}
+
+// A marker behind a shut door: the door nearest it is opened, if it opens at a tap, and the walk goes on.
+bool GuidedPlayer::openTheWayTo(const std::string& thing) {
+    for (const std::string& door : doorsNearest(bot_.positionOf(thing))) {
+        try {
+            bot_.walkTo(door, kReach * 0.75f, kWalkSeconds);
+        } catch (const BotStuck&) {
+            continue;
+        }
+        if (bot_.promptAt(door, {kDoorPrompt}, kReach).empty()) continue;
+        bot_.tapWhenShown(kDoorPrompt, 0.0f, false);
+        bot_.wait(kDoorOpening);
+        tellHint("the way is shut, doorgui tapped at " + door);
+        if (walkToward(thing).empty()) return true;
     }
     return false;
 }

@@ -38,14 +38,17 @@ private:
     // The habits of a player the hints leave alone for a moment. False when none of them helps.
     bool withoutHint();
     bool useKeyInHand();
+    std::vector<std::string> doorsNearest(glm::vec3 to) const;
+    bool openTheWayTo(const std::string& thing);
     bool lookAroundLastMarker();
     std::string walkToward(const std::string& thing);
+    bool tapButtonNear(glm::vec3 at, std::string& tapped);
     bool tapPromptAt(const std::string& thing, std::string& tapped);
     void finish();
     void stop(std::string notCovered);
     std::string seconds() const;
     std::string line() const;
-    glm::vec3 newestMarker(const std::vector<std::string>& markers);
+    glm::vec3 newestMarker(const std::vector<glm::vec3>& markers);
     // "chapter N hint K: <what> (<time>)".
     void tellHint(const std::string& what) const;
     std::string metresTo(const std::string& thing) const;
