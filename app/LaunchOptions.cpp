@@ -62,6 +62,11 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
     addNumberOption<int>(app, "--autoplay-capture", options.autoplayCaptures, {1, 3},
                          "With --autoplay: let the hunter catch the bot on each of its first N tries, then finish")
         ->needs("--autoplay");
+    app.add_flag("--autoplay-guided", options.autoplayGuided,
+                 "With --autoplay: no route, only the objective panels, a hint bought for every step and the "
+                 "prompts; the summary names a step the hints do not lead through")
+        ->needs("--autoplay")
+        ->excludes("--autoplay-capture");
     addNumberOption<std::uint64_t>(app, "--seed", options.seed, {}, "Seed of the game's random numbers");
     app.add_option("--log-level", options.logLevel, "Lowest level written to standard error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));

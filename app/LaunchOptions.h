@@ -20,6 +20,7 @@ struct LaunchOptions {
     bool consoleWindow = false;        // draw the console's frames in a window (adds `screenshot FILE`)
     std::string autoplay;              // chapter1|chapter2|chapter3|all: the bot plays; empty: a player does
     int autoplayCaptures = 0;          // the bot lets the hunter catch it on its first N tries
+    bool autoplayGuided = false;       // the bot follows no route, only the hints and what the game shows
     std::uint64_t seed = 20261223;
     std::string logLevel = "info";
     std::string screenshot; // windowed: a PNG written after --frames frames, then the game stops

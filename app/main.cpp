@@ -94,6 +94,7 @@ int runAutoplay(engine::Engine& engine, const LaunchOptions& options, const std:
     settings.routes = scenesDir / "autoplay";
     settings.paced = window != nullptr;
     settings.captures = options.autoplayCaptures;
+    settings.guided = options.autoplayGuided;
     engine::Console console(engine, options.frameSeconds);
     installConsoleCommands(console, engine);
     console.stopWhen(stopSignal);

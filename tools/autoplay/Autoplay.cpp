@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/Bot.h"
+#include "autoplay/GuidedPlayer.h"
 #include "autoplay/Route.h"
 
 #include <cstdio>
@@ -130,10 +131,19 @@ int playChapters(engine::Console& console, engine::Engine& engine, const Autopla
                "before "
                "the one asked for are played first"
             << std::endl;
+    if (settings.guided)
+        out << "autoplay: guided: no route for the chapters asked for, only the objective panels, a hint "
+               "bought for every step and the prompts"
+            << (settings.opensEarlierChapters ? "; the chapters before them follow their routes" : "")
+            << std::endl;
     Bot bot(console, engine, settings.paced);
     for (int chapter : settings.chapters) {
         // The chapters played only to open a later one are played straight through.
         const bool asked = !settings.opensEarlierChapters || chapter == settings.chapters.back();
+        if (asked && settings.guided) {
+            if (!GuidedPlayer(bot, out).play(chapter)) return 1;
+            continue;
+        }
         // Each route is read when its chapter comes, so that the chapters before a missing one still play.
         Route route;
         std::string error;

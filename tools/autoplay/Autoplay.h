@@ -21,6 +21,9 @@ struct AutoplaySettings {
     int captures = 0; // the tries on which the bot lets the hunter catch it, from the first, in the chapter
                       // asked for
     bool opensEarlierChapters = false; // a later chapter was asked for, so the ones before it play first
+    // The chapters asked for are played with no route, by the objective panels, hints and prompts only; the
+    // ones played first to open them still follow their routes.
+    bool guided = false;
 
     // "chapter1", "chapter2", "chapter3" or "all". Chapters open only in order, and a fresh store has only
     // the first open, so asking for a later chapter plays the ones before it first.

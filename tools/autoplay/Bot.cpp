@@ -1,14 +1,19 @@
 #include "autoplay/Bot.h"
 
+#include "engine/ads/AdNetworks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/FirstPersonController.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Console.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -396,6 +401,82 @@ void Bot::use(const std::string& path, const std::string& prompt, int times, flo
         command("tap " + quoted(prompt));
         frames(1);
     }
+}
+
+} // namespace autoplay
+
+namespace autoplay {
+
+glm::vec3 Bot::positionOf(const std::string& path) const {
+    return object(path).transform().position();
+}
+
+std::string Bot::textOf(const std::string& path) const {
+    const engine::GameObject* found = find(path);
+    const auto* text = found ? found->getComponentInChildren<engine::Text>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+std::vector<std::string> Bot::shownNamed(const std::string& name) const {
+    std::vector<std::string> paths;
+    if (const engine::Scene* scene = engine_.scenes().activeScene())
+        for (const auto& each : scene->objects())
+            if (each->activeInHierarchy() && each->name() == name) paths.push_back(each->path());
+    return paths;
+}
+
+std::vector<glm::vec3> Bot::whereShown(const std::string& name) const {
+    std::vector<glm::vec3> places;
+    if (const engine::Scene* scene = engine_.scenes().activeScene())
+        for (const auto& each : scene->objects())
+            if (each->activeInHierarchy() && each->name() == name)
+                places.push_back(each->transform().position());
+    return places;
+}
+
+std::vector<std::string> Bot::solidThingsNear(glm::vec3 point, float radius) const {
+    std::vector<std::pair<float, std::string>> near;
+    if (const engine::Scene* scene = engine_.scenes().activeScene())
+        for (const auto& each : scene->objects()) {
+            // Solid, for the look ray to rest on, and drawn, for the player to see it.
+            const auto* collider = each->getComponent<engine::Collider>();
+            if (!each->activeInHierarchy() || !collider || collider->isTrigger() || !collider->enabled() ||
+                !each->getComponentInChildren<engine::MeshRenderer>())
+                continue;
+            const float distance = glm::distance(each->transform().position(), point);
+            if (distance <= radius) near.emplace_back(distance, each->path());
+        }
+    std::sort(near.begin(), near.end());
+    std::vector<std::string> paths;
+    for (auto& [distance, path] : near)
+        paths.push_back(std::move(path));
+    return paths;
+}
+
+bool Bot::adOnScreen() const {
+    return engine::ads::AdNetworks::running() &&
+           engine::ads::AdNetworks::current().screen().fullScreenAd().has_value();
+}
+
+std::string Bot::promptAt(const std::string& path, const std::vector<std::string>& prompts, float near) {
+    auto shown = [&]() -> std::string {
+        if (!aimsAt(path)) return {};
+        for (const std::string& prompt : prompts)
+            if (isPressable(prompt)) return prompt;
+        return {};
+    };
+    face(path);
+    for (float reach = near; reach >= 0.3f; reach *= 0.5f) {
+        if (std::string prompt = shown(); !prompt.empty()) return prompt;
+        // Where the floor's ways end short of it, straight at it.
+        try {
+            walkTo(path, reach, 30.0f);
+        } catch (const BotStuck&) {
+            walkStraightTo(path, reach, 6.0f, true);
+        }
+        face(path);
+    }
+    return shown();
 }
 
 } // namespace autoplay

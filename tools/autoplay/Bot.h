@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Console;
@@ -62,6 +63,21 @@ public:
     // Counts each time `path` (a capture's tries screen) comes up; empty to count nothing.
     void watchForCaptures(std::string path) { captureScreen_ = std::move(path); }
     int captures() const { return captures_; }
+
+    // What a player without a route also sees: where a shown thing stands, the words on a shown label,
+    // every shown object called `name` (the hint markers), and the solid things standing within `radius`
+    // of a point, nearest first (what a marker glows on).
+    glm::vec3 positionOf(const std::string& path) const;
+    std::string textOf(const std::string& path) const;
+    std::vector<std::string> shownNamed(const std::string& name) const;
+    // Where every shown object called `name` stands: copies of one thing share their path.
+    std::vector<glm::vec3> whereShown(const std::string& name) const;
+    std::vector<std::string> solidThingsNear(glm::vec3 point, float radius) const;
+    // Faces `path` and steps closer until one of `prompts` shows while the view is on it, as a player looks
+    // at a thing to see what it offers; the prompt that showed, or empty when none did from any reach.
+    // A full-screen ad is playing over the game.
+    bool adOnScreen() const;
+    std::string promptAt(const std::string& path, const std::vector<std::string>& prompts, float near);
 
 private:
     nlohmann::json command(const std::string& line);

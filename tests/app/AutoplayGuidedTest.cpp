@@ -1,0 +1,126 @@
+// The bot as a newcomer with no route (--autoplay-guided): the binary headless from a fresh data directory,
+// a hint bought with a test video for every step. Each run shows how far the hints lead through a chapter,
+// and where they stop, the summary names the objective the hints leave uncovered and the run fails.
+#include "LaunchOptions.h"
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+#include <cctype>
+#include <gmock/gmock.h>
+
+namespace {
+
+using app_testing::GameProcess;
+using app_testing::ProcessResult;
+using app_testing::TempDir;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct GuidedCase {
+    std::string name;
+    std::vector<std::string> options;  // after --autoplay-guided
+    std::vector<std::string> expected; // what the output must hold, in this order
+    std::vector<std::string> absent;   // what it must not hold anywhere
+};
+
+void PrintTo(const GuidedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ProcessResult playGuided(const GuidedCase& c, const TempDir& data) {
+    std::vector<std::string> arguments{
+        "--headless", "--scenes",           std::string(HH_SOURCE_DIR) + "/scenes",
+        "--data-dir", data.path().string(), "--log-level",
+        "error",      "--autoplay-guided"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    GameProcess game(arguments, GameProcess::inheritedEnvironment());
+    return game.finish(std::chrono::seconds(240));
+}
+
+class GuidedRun : public ::testing::TestWithParam<GuidedCase> {};
+
+// Every chapter so far has a step the hints do not lead through, so every run ends with a non-zero exit and
+// a summary that says which.
+TEST_P(GuidedRun, FollowsTheHintsAsFarAsTheyLeadAndNamesTheStepTheyLeaveUncovered) {
+    const GuidedCase& c = GetParam();
+    TempDir data("hh-guided");
+    const ProcessResult result = playGuided(c, data);
+    EXPECT_EQ(result.exitCode, 1) << result.out << result.err;
+    std::size_t from = 0;
+    for (const std::string& line : c.expected) {
+        const std::size_t at = result.out.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "no \"" << line << "\" after the earlier lines in:\n"
+                                         << result.out;
+        from = at + line.size();
+    }
+    for (const std::string& line : c.absent)
+        EXPECT_THAT(result.out, Not(HasSubstr(line)));
+}
+
+const std::string kMarkerAt = "hint 1: marker at ";
+const std::string kPromptTapped = "handgui tapped";
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, GuidedRun,
+    ::testing::Values(
+        // The first three keys each by a hint, each door by the key in hand; the fourth hint points into the
+        // storeroom while the jail-room door is still shut, and no hint shows the jail buttons.
+        GuidedCase{
+            "ChapterOne",
+            {"--autoplay", "chapter1"},
+            {"chapter 1 chosen in the menu",
+             "chapter 1 hint 1: marker at /Ch1Root/Keys/K1, meter 15m, handgui tapped",
+             "the key in hand tried on /House/Doors/FrontDoor Doorway/FrontDoor Way/FrontDoor/Leaf, "
+             "doorgui tapped",
+             "chapter 1 hint 2: marker at /Ch1Root/Keys/K2, meter ", kPromptTapped,
+             "chapter 1 hint 3: marker at /Ch1Root/Keys/KeyRack3/K3, meter ", kPromptTapped,
+             "chapter 1 hint 4: marker at /Ch1Root/Storeroom/HiddenKey",
+             "summary: chapter 1 not cleared, game time ", "tries used 0, hints bought 4",
+             "not covered by the hints: \"Turn all three jail buttons green to open the jail-room door.\""},
+            {"the hints could not be bought", "[1/"}},
+        // Offline the video button brings the no-connection message: nothing is bought and nothing marked.
+        GuidedCase{"ChapterOneOffline",
+                   {"--autoplay", "chapter1", "--offline"},
+                   {"chapter 1 chosen in the menu", "summary: chapter 1 not cleared, game time ",
+                    "tries used 0, hints bought 0",
+                    "the hints could not be bought: the video button showed \"NO CONNECTION\""},
+                   {kMarkerAt}},
+        // Chapter 1 follows its route to open chapter 2; the first hint there marks a switch in a closet
+        // whose bent entrance neither the floor's ways nor a straight walk get through.
+        GuidedCase{"ChapterTwoAfterTheRouteOfChapterOne",
+                   {"--autoplay", "chapter2"},
+                   {"the chapters before them follow their routes", "summary: chapter 1 cleared",
+                    "the menu shows /MenuCanvas/Panel1/Chapter2 open", "chapter 2 chosen in the menu",
+                    "chapter 2 hint 1: marker at /Ch2Root/GlowTasks/T1a", "summary: chapter 2 not cleared",
+                    "hints bought 1", "not covered by the hints: \"Someone has come into the house."},
+                   {"summary: chapter 2 cleared"}},
+        // The chapter-3 offer grants the hint of chapters 1 and 2, so its marker stands at a door of the
+        // gallery instead of the meat the objective asks for.
+        GuidedCase{"ChapterThreeAfterTheRoutesOfChaptersOneAndTwo",
+                   {"--autoplay", "chapter3"},
+                   {"summary: chapter 2 cleared", "chapter 3 chosen in the menu",
+                    "chapter 3 hint 1: marker at ", "summary: chapter 3 not cleared", "hints bought 1",
+                    "not covered by the hints: "},
+                   {"summary: chapter 3 cleared"}}),
+    [](const ::testing::TestParamInfo<GuidedCase>& info) { return info.param.name; });
+
+LaunchOptions parse(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    CLI::App app("test");
+    addLaunchOptions(app, options);
+    std::vector<const char*> argv{"hushed-house"};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    app.parse(int(argv.size()), argv.data());
+    return options;
+}
+
+TEST(GuidedOption, GoesWithAChapterAndNotWithCaptures) {
+    EXPECT_TRUE(parse({"--autoplay", "chapter2", "--autoplay-guided"}).autoplayGuided);
+    EXPECT_FALSE(parse({"--autoplay", "chapter2"}).autoplayGuided);
+    EXPECT_THROW(parse({"--autoplay-guided"}), CLI::RequiresError);
+    EXPECT_THROW(parse({"--autoplay", "chapter1", "--autoplay-guided", "--autoplay-capture", "1"}),
+                 CLI::ExcludesError);
+}
+
+} // namespace
