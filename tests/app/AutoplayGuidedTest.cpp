@@ -94,13 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "chapter 2 hint 1: marker at /Ch2Root/GlowTasks/T1a", "summary: chapter 2 not cleared",
                     "hints bought 1", "not covered by the hints: \"Someone has come into the house."},
                    {"summary: chapter 2 cleared"}},
-        // The chapter-3 offer grants the hint of chapters 1 and 2, so its marker stands at a door of the
-        // gallery instead of the meat the objective asks for.
+        // The meat, the dog's bowl and the oil can each by a hint; the fourth points at the monster, which
+        // gets a meter but no marker, so nothing shows where to pour the oil.
         GuidedCase{"ChapterThreeAfterTheRoutesOfChaptersOneAndTwo",
                    {"--autoplay", "chapter3"},
                    {"summary: chapter 2 cleared", "chapter 3 chosen in the menu",
-                    "chapter 3 hint 1: marker at ", "summary: chapter 3 not cleared", "hints bought 1",
-                    "not covered by the hints: "},
+                    "chapter 3 hint 1: marker at /Ch3Props/Meat, meter ", kPromptTapped,
+                    "chapter 3 hint 2: marker at ", "/Markers/M1/ActionCanvas/ActionBtn tapped",
+                    "chapter 3 hint 3: marker at /Ch3Props/OilCan, meter ", kPromptTapped,
+                    "chapter 3 hint 4: no marker at a new place", "summary: chapter 3 not cleared",
+                    "hints bought 4", "not covered by the hints: \"Pour the oil from the south gallery"},
                    {"summary: chapter 3 cleared"}}),
     [](const ::testing::TestParamInfo<GuidedCase>& info) { return info.param.name; });
 
