@@ -25,7 +25,7 @@ inline constexpr Color tiles{0.2, 0.21, 0.2, 1.0, textures::tiles};
 inline constexpr Color floorboards{0.1, 0.08, 0.07, 1.0, textures::wood};
 inline constexpr Color stone{0.09, 0.09, 0.1, 1.0, textures::concrete}; // the cellar and the jail
 inline constexpr Color ceiling{0.11, 0.1, 0.1, 1.0, textures::plaster};
-inline constexpr Color grass{0.05, 0.08, 0.04, 1.0};
+inline constexpr Color grass{0.08, 0.12, 0.055, 1.0, textures::concrete};
 inline constexpr Color gravel{0.12, 0.11, 0.1, 1.0, textures::concrete};
 inline constexpr Color fence{0.16, 0.11, 0.07, 1.0, textures::wood};
 inline constexpr Color wood{0.25, 0.16, 0.09, 1.0, textures::wood};
