@@ -350,8 +350,8 @@ void furnishGrounds(Object& grounds) {
     light["color"] = rgba(tone::lampLight);
     light["intensity"] = num(2.2);
     light["range"] = num(8);
-    const std::vector<Vec3> trail = {{-0.5, f, -20.2}, {2.5, f, -19}, {6, f, -18.8}, {9.3, f, -19.5},
-                                     {12, f, -20.3}};
+    const std::vector<Vec3> trail = {
+        {-0.5, f, -20.2}, {2.5, f, -19}, {6, f, -18.8}, {9.3, f, -19.5}, {12, f, -20.3}};
     std::vector<Vec3> way = {{-2, f, -23.2}};
     way.insert(way.end(), trail.begin(), trail.end());
     way.push_back({13, f, -21.5});

@@ -4,11 +4,10 @@
 #include "engine/render/gl/ImageFile.h"
 #include "support/PixelMeasures.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,7 +34,8 @@ struct Area {
 int pixelsBrighterThan(const ImageFile& image, Area area, float threshold) {
     int count = 0;
     for (int y = area.from().y; y < area.to().y; ++y)
-        for (int x = area.from().x; x < area.to().x; ++x) count += luminance(image, x, y) > threshold;
+        for (int x = area.from().x; x < area.to().x; ++x)
+            count += luminance(image, x, y) > threshold;
     return count;
 }
 
@@ -48,7 +48,9 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         const fs::path commands = dir / "look.txt";
-        auto shot = [&](const char* name) { return "screenshot " + (dir / (std::string(name) + ".png")).string() + "\n"; };
+        auto shot = [&](const char* name) {
+            return "screenshot " + (dir / (std::string(name) + ".png")).string() + "\n";
+        };
         std::ofstream(commands) << "set Menu_S.level_Selectr 1\nload 1\nseconds 2\ntap /GameCanvas/SkipBtn\n"
                                    // The skip's fade back from black takes 3 s.
                                    "seconds 4\nframes 3\n"
@@ -56,14 +58,16 @@ protected:
                                 << shot("torch-off") << "tap /GameCanvas/PlayScreen/TorchBtn\nseconds 1.5\n"
                                 << "lookat /Ch1Root/Keys/K1\nframes 3\n"
                                 << shot("towards-key");
-        const std::string command = std::string("\"") + HH_GAME_BINARY + "\" --offline --data-dir \"" + dir.string() +
-                                    "\" --scenes \"" + kScenes.string() + "\" --width " + std::to_string(kSize.x) +
-                                    " --height " + std::to_string(kSize.y) + " --console-window --console \"" +
-                                    commands.string() + "\" --log-level error > /dev/null";
+        const std::string command = std::string("\"") + HH_GAME_BINARY + "\" --offline --data-dir \"" +
+                                    dir.string() + "\" --scenes \"" + kScenes.string() + "\" --width " +
+                                    std::to_string(kSize.x) + " --height " + std::to_string(kSize.y) +
+                                    " --console-window --console \"" + commands.string() +
+                                    "\" --log-level error > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         for (const char* name : {"start", "torch-off", "towards-key"}) {
             std::string error;
-            std::optional<ImageFile> image = ImageFile::load((dir / (std::string(name) + ".png")).string(), error);
+            std::optional<ImageFile> image =
+                ImageFile::load((dir / (std::string(name) + ".png")).string(), error);
             if (image) pictures_.emplace(name, std::move(*image));
         }
         fs::remove_all(dir);
@@ -71,7 +75,8 @@ protected:
     static void TearDownTestSuite() { pictures_.clear(); }
 
     void SetUp() override {
-        if (pictures_.size() < 3) GTEST_FAIL() << "the game's run drew " << pictures_.size() << " of its 3 pictures";
+        if (pictures_.size() < 3)
+            GTEST_FAIL() << "the game's run drew " << pictures_.size() << " of its 3 pictures";
     }
 
     static const ImageFile& picture(const std::string& name) { return pictures_.at(name); }
@@ -89,9 +94,17 @@ TEST_F(ChapterOneLook, TheGlowsThatLeadTheWayShowThroughTheFog) {
     };
     const Case cases[] = {
         // Right of the aiming dot, below the horizon: the first garden lights on the path to the shed.
-        {"start", "the garden lights leading right from the start", {{0.52f, 0.52f}, {0.88f, 0.8f}}, 200.0f, 40},
+        {"start",
+         "the garden lights leading right from the start",
+         {{0.52f, 0.52f}, {0.88f, 0.8f}},
+         200.0f,
+         40},
         // Past the garden, 16 m off: the lantern on the shed wall by the key.
-        {"towards-key", "the shed's lantern, seen from the start", {{0.4f, 0.28f}, {0.65f, 0.47f}}, 150.0f, 12},
+        {"towards-key",
+         "the shed's lantern, seen from the start",
+         {{0.4f, 0.28f}, {0.65f, 0.47f}},
+         150.0f,
+         12},
     };
     for (const Case& c : cases)
         EXPECT_GE(pixelsBrighterThan(picture(c.picture), c.area, c.brighterThan), c.atLeast) << c.what;
