@@ -339,9 +339,24 @@ void furnishHouse(Object& house) {
 void furnishGrounds(Object& grounds) {
     Object& g = grounds.child("GroundsFurnishing");
     const double f = kGround;
-    // The first key lies by the shed. Its lantern is the goal: the glass burns bright enough to show through
-    // the fog from across the garden, a faint halo round it, and its light washes the shed's front and the
-    // key below. A trail of garden lights on a path of pale stones runs from the start, bending right, to it.
+    // The dog's corner of the yard: straw and bowls by the kennel, a chain to its post, bales by the wall.
+    shape(g, "Kennel Straw", "box", {11.6, f + 0.01, 21.8}, {1.4, 0.02, 1.8}, tone::straw);
+    shape(g, "Kennel Straw 2", "box", {8.8, f + 0.01, 23.2}, {1.0, 0.02, 0.8}, tone::straw);
+    shape(g, "Food Bowl", "cylinder", {8.7, f + 0.04, 21.6}, {0.3, 0.08, 0.3}, tone::rust);
+    shape(g, "Water Bowl", "cylinder", {8.9, f + 0.04, 22.2}, {0.3, 0.08, 0.3}, palette::steel);
+    shape(g, "Bone", "capsule", {7.8, f + 0.04, 20.6}, {0.06, 0.12, 0.06}, tone::linen).rotated({90, 30, 0});
+    shape(g, "Kennel Chain", "box", {10, f + 0.03, 21.75}, {0.03, 0.03, 1.5}, tone::rust);
+    for (int i = 0; i < 2; ++i)
+        shape(g, "Hay Bale", "box", {-13.5, f + 0.3 + 0.6 * i, 11.2}, {1.2, 0.6, 0.7}, tone::straw);
+    shape(g, "Yard Bucket", "cylinder", {-12.2, f + 0.18, 11}, {0.35, 0.36, 0.35}, tone::rust);
+}
+
+void lightTheWayToTheFirstKey(Object& parent) {
+    Object& g = parent.child("WayToTheFirstKey");
+    const double f = kGround;
+    // The lantern is the goal: its glass burns bright enough to show through the fog from across the garden,
+    // a faint halo round it, and its light washes the shed's front and the key below. Garden lights on a
+    // path of pale stones run from the start, bending right, to it.
     Object& lantern = g.child("Shed Lantern").at({13.85, f + 1.9, -21.6});
     glowing(shape(lantern, "Glass", "box", {0, 0, 0}, {0.22, 0.34, 0.22}, tone::bulb), tone::beacon);
     shape(lantern, "Cap", "box", {0, 0.2, 0}, {0.28, 0.05, 0.28}, tone::iron);
@@ -368,16 +383,6 @@ void furnishGrounds(Object& grounds) {
         pool["intensity"] = num(0.7);
         pool["range"] = num(3.5);
     }
-    // The dog's corner of the yard: straw and bowls by the kennel, a chain to its post, bales by the wall.
-    shape(g, "Kennel Straw", "box", {11.6, f + 0.01, 21.8}, {1.4, 0.02, 1.8}, tone::straw);
-    shape(g, "Kennel Straw 2", "box", {8.8, f + 0.01, 23.2}, {1.0, 0.02, 0.8}, tone::straw);
-    shape(g, "Food Bowl", "cylinder", {8.7, f + 0.04, 21.6}, {0.3, 0.08, 0.3}, tone::rust);
-    shape(g, "Water Bowl", "cylinder", {8.9, f + 0.04, 22.2}, {0.3, 0.08, 0.3}, palette::steel);
-    shape(g, "Bone", "capsule", {7.8, f + 0.04, 20.6}, {0.06, 0.12, 0.06}, tone::linen).rotated({90, 30, 0});
-    shape(g, "Kennel Chain", "box", {10, f + 0.03, 21.75}, {0.03, 0.03, 1.5}, tone::rust);
-    for (int i = 0; i < 2; ++i)
-        shape(g, "Hay Bale", "box", {-13.5, f + 0.3 + 0.6 * i, 11.2}, {1.2, 0.6, 0.7}, tone::straw);
-    shape(g, "Yard Bucket", "cylinder", {-12.2, f + 0.18, 11}, {0.35, 0.36, 0.35}, tone::rust);
 }
 
 void buildRoomAmbience(SceneBuilder& scene, const Object& player) {
