@@ -49,7 +49,8 @@ Object& shape(Object& parent, const std::string& name, const std::string& mesh, 
 // An invisible trigger volume on the IgnoreRaycast layer, so the look ray passes through it.
 Object& volume(Object& parent, const std::string& name, Vec3 center, Vec3 size);
 // The mood of a house on its root: a near-black ambient and a cold fog that swallows a room beyond the
-// torch's reach, so only what the player lights stands out.
+// torch's reach, so only what the player lights stands out. The fog ends far enough out that a lamp across
+// a garden still shows as a glow: past its end a surface is the fog's colour, however bright.
 void houseMood(Object& root);
 
 // A gap in a wall: `at` is the centre along the wall, `sill` the height of its bottom above the floor.
