@@ -1,6 +1,7 @@
 #include "Chapters.h"
 #include "EnemyRooms.h"
 #include "Followers.h"
+#include "Furnishing.h"
 #include "Geometry.h"
 #include "Props.h"
 #include "Switches.h"
@@ -50,6 +51,7 @@ Chapter1 buildChapter1(SceneBuilder& scene, const House& house, Devices& devices
     box(keys, "KeyBrick", {13, 0.12, -21}, {0.4, 0.24, 0.4}, palette::stone);
     shape(keys, "Flowerpot", "cylinder", {13.45, 0.2, -21.1}, {0.35, 0.4, 0.35}, {0.35, 0.2, 0.14, 1});
     Object& k1 = key(keys, "K1", {13, 0.3, -21});
+    lightTheWayToTheFirstKey(root);
     Object& k2 = key(keys, "K2", {-14, -3.8, 8});
     Object& rack = keys.child("KeyRack3").at({kRackPillarX, -2.8, -3.5}).inactive();
     shape(rack, "Board", "box", {0, 0, -0.1}, {0.5, 0.4, 0.04}, palette::wood);

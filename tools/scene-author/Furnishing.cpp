@@ -3,6 +3,7 @@
 #include "Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ constexpr Color faded{0.22, 0.2, 0.16, 1.0};
 constexpr Color bulb{0.9, 0.75, 0.45, 1.0};
 constexpr Color glow{1.4, 1.0, 0.5, 1.0};
 constexpr Color lampLight{1.0, 0.75, 0.5, 1.0};
+constexpr Color beacon{4.0, 2.6, 1.1, 1.0};
+constexpr Color halo{1.0, 0.7, 0.35, 0.14};
+constexpr Color haloGlow{0.9, 0.55, 0.2, 1.0};
+constexpr Color gardenGlow{1.3, 0.85, 0.38, 1.0};
+constexpr Color pathStone{0.27, 0.26, 0.24, 1.0, textures::concrete};
 } // namespace tone
 
 // Drawn and solid: the player bumps into it and the navigation mesh goes round it.
@@ -169,6 +175,29 @@ void flickeringLamp(Object& parent, const std::string& name, Vec3 at, double int
               {"tracks", Json::array({Json{{"path", "Bulb"}, {"property", "active"}, {"keys", keys}}})}}});
 }
 
+// Flat stones laid along the polyline `way`, about a stride apart, each turned a little so the path looks
+// laid by hand; drawn only, so the navigation mesh and the look ray ignore them.
+void stonePath(Object& parent, const std::string& name, const std::vector<Vec3>& way) {
+    Object& path = parent.child(name);
+    constexpr double kStride = 0.8;
+    double carried = 0; // how far into the next segment its first stone lies
+    int count = 0;
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        const double dx = way[i + 1].x - way[i].x;
+        const double dz = way[i + 1].z - way[i].z;
+        const double length = std::sqrt(dx * dx + dz * dz);
+        const double heading = std::atan2(dx, dz) * 180.0 / 3.14159265358979;
+        double along = carried;
+        for (; along < length; along += kStride, ++count) {
+            const double t = along / length;
+            shape(path, "Stone", "box", {way[i].x + dx * t, way[i].y + 0.015, way[i].z + dz * t},
+                  {0.5, 0.03, 0.42}, tone::pathStone)
+                .rotated({0, heading + (count % 3 - 1) * 9.0, 0});
+        }
+        carried = along - length;
+    }
+}
+
 void kitchen(Object& house) {
     Object& k = house.child("KitchenFurnishing");
     const double f = kGround;
@@ -310,23 +339,6 @@ void furnishHouse(Object& house) {
 void furnishGrounds(Object& grounds) {
     Object& g = grounds.child("GroundsFurnishing");
     const double f = kGround;
-    // The first key lies by the shed: a lantern on the shed wall lights it, and a row of faint garden
-    // lights runs from the porch, in sight of the start, round to it.
-    Object& lantern = g.child("Shed Lantern").at({13.85, f + 1.9, -21.6});
-    glowing(shape(lantern, "Glass", "box", {0, 0, 0}, {0.14, 0.22, 0.14}, tone::bulb), tone::glow);
-    shape(lantern, "Cap", "box", {0, 0.14, 0}, {0.18, 0.04, 0.18}, tone::iron);
-    Json& light = lantern.child("Light").at({-0.4, -0.3, 0.3}).add("Light");
-    light["color"] = rgba(tone::lampLight);
-    light["intensity"] = num(0.9);
-    light["range"] = num(5);
-    const Vec3 path[] = {{2, f, -12.6}, {4.5, f, -14}, {7, f, -15.6}, {9.5, f, -17.4}, {11.5, f, -19.3}};
-    int index = 1;
-    for (const Vec3& at : path) {
-        Object& post = g.child("Garden Light " + std::to_string(index++)).at(at);
-        shape(post, "Post", "cylinder", {0, 0.25, 0}, {0.08, 0.5, 0.08}, tone::iron);
-        glowing(shape(post, "Glow", "sphere", {0, 0.56, 0}, {0.16, 0.16, 0.16}, tone::bulb),
-                {1.3, 0.9, 0.45, 1});
-    }
     // The dog's corner of the yard: straw and bowls by the kennel, a chain to its post, bales by the wall.
     shape(g, "Kennel Straw", "box", {11.6, f + 0.01, 21.8}, {1.4, 0.02, 1.8}, tone::straw);
     shape(g, "Kennel Straw 2", "box", {8.8, f + 0.01, 23.2}, {1.0, 0.02, 0.8}, tone::straw);
@@ -337,6 +349,40 @@ void furnishGrounds(Object& grounds) {
     for (int i = 0; i < 2; ++i)
         shape(g, "Hay Bale", "box", {-13.5, f + 0.3 + 0.6 * i, 11.2}, {1.2, 0.6, 0.7}, tone::straw);
     shape(g, "Yard Bucket", "cylinder", {-12.2, f + 0.18, 11}, {0.35, 0.36, 0.35}, tone::rust);
+}
+
+void lightTheWayToTheFirstKey(Object& parent) {
+    Object& g = parent.child("WayToTheFirstKey");
+    const double f = kGround;
+    // The lantern is the goal: its glass burns bright enough to show through the fog from across the garden,
+    // a faint halo round it, and its light washes the shed's front and the key below. Garden lights on a
+    // path of pale stones run from the start, bending right, to it.
+    Object& lantern = g.child("Shed Lantern").at({13.85, f + 1.9, -21.6});
+    glowing(shape(lantern, "Glass", "box", {0, 0, 0}, {0.22, 0.34, 0.22}, tone::bulb), tone::beacon);
+    shape(lantern, "Cap", "box", {0, 0.2, 0}, {0.28, 0.05, 0.28}, tone::iron);
+    glowing(shape(lantern, "Halo", "sphere", {-0.1, 0, 0}, {0.9, 0.9, 0.9}, tone::halo), tone::haloGlow);
+    Json& light = lantern.child("Light").at({-0.5, -0.3, 0.3}).add("Light");
+    light["color"] = rgba(tone::lampLight);
+    light["intensity"] = num(2.2);
+    light["range"] = num(8);
+    const std::vector<Vec3> trail = {
+        {-0.5, f, -20.2}, {2.5, f, -19}, {6, f, -18.8}, {9.3, f, -19.5}, {12, f, -20.3}};
+    std::vector<Vec3> way = {{-2, f, -23.2}};
+    way.insert(way.end(), trail.begin(), trail.end());
+    way.push_back({13, f, -21.5});
+    stonePath(g, "Garden Path", way);
+    int index = 1;
+    for (const Vec3& at : trail) {
+        // Off the path's edge, so the light falls on the stones and the player walks past the post.
+        Object& post = g.child("Garden Light " + std::to_string(index++)).at({at.x, at.y, at.z + 0.7});
+        shape(post, "Post", "cylinder", {0, 0.35, 0}, {0.07, 0.7, 0.07}, tone::iron);
+        glowing(shape(post, "Glass", "box", {0, 0.78, 0}, {0.13, 0.17, 0.13}, tone::bulb), tone::gardenGlow);
+        shape(post, "Cap", "box", {0, 0.89, 0}, {0.17, 0.04, 0.17}, tone::iron);
+        Json& pool = post.child("Light").at({0, 0.7, -0.3}).add("Light");
+        pool["color"] = rgba(tone::lampLight);
+        pool["intensity"] = num(0.7);
+        pool["range"] = num(3.5);
+    }
 }
 
 void buildRoomAmbience(SceneBuilder& scene, const Object& player) {

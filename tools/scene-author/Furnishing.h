@@ -10,6 +10,10 @@ namespace scene_author {
 // stands on a navigation path, in front of a door, or over a key, switch or prompt the chapters use.
 void furnishHouse(Object& house);
 void furnishGrounds(Object& grounds);
+// What leads a player from chapter 1's start to the first key by the shed: a lantern on the shed wall that
+// shows through the fog, and a stone path with garden lights bending right from the start to it. Chapter 1
+// only, so chapter 2's way through the front garden is not drawn to the shed.
+void lightTheWayToTheFirstKey(Object& parent);
 // The rooms that have a sound of their own, each a box that plays it while the player is inside; they
 // stand beside the indexed music sources and leave those to the game.
 void buildRoomAmbience(SceneBuilder& scene, const Object& player);

@@ -15,7 +15,7 @@ void houseMood(Object& root) {
     mood["ambientColor"] = rgba({0.014, 0.014, 0.018, 1.0});
     mood["fogColor"] = rgba({0.0008, 0.0009, 0.0014, 1.0});
     mood["fogStart"] = num(2.0);
-    mood["fogEnd"] = num(15.0);
+    mood["fogEnd"] = num(22.0);
 }
 
 Object& shape(Object& parent, const std::string& name, const std::string& mesh, Vec3 center, Vec3 size,

@@ -25,7 +25,7 @@ inline constexpr Color tiles{0.2, 0.21, 0.2, 1.0, textures::tiles};
 inline constexpr Color floorboards{0.1, 0.08, 0.07, 1.0, textures::wood};
 inline constexpr Color stone{0.09, 0.09, 0.1, 1.0, textures::concrete}; // the cellar and the jail
 inline constexpr Color ceiling{0.11, 0.1, 0.1, 1.0, textures::plaster};
-inline constexpr Color grass{0.05, 0.08, 0.04, 1.0};
+inline constexpr Color grass{0.08, 0.12, 0.055, 1.0, textures::concrete};
 inline constexpr Color gravel{0.12, 0.11, 0.1, 1.0, textures::concrete};
 inline constexpr Color fence{0.16, 0.11, 0.07, 1.0, textures::wood};
 inline constexpr Color wood{0.25, 0.16, 0.09, 1.0, textures::wood};
@@ -49,7 +49,8 @@ Object& shape(Object& parent, const std::string& name, const std::string& mesh, 
 // An invisible trigger volume on the IgnoreRaycast layer, so the look ray passes through it.
 Object& volume(Object& parent, const std::string& name, Vec3 center, Vec3 size);
 // The mood of a house on its root: a near-black ambient and a cold fog that swallows a room beyond the
-// torch's reach, so only what the player lights stands out.
+// torch's reach, so only what the player lights stands out. The fog ends far enough out that a lamp across
+// a garden still shows as a glow: past its end a surface is the fog's colour, however bright.
 void houseMood(Object& root);
 
 // A gap in a wall: `at` is the centre along the wall, `sill` the height of its bottom above the floor.

@@ -48,10 +48,11 @@ Object& buildTorchHolder(Object& camera) {
         const TorchModel& t = kTorches[i];
         Object& model = holder.child("Torch" + std::to_string(i));
         // Child 0 is the light the battery switches.
-        Json& beam = model.child("Beam").at({0, 0, t.length + 0.02}).add("Light");
+        // Aimed a little below the line of sight, so the beam finds the floor a few steps ahead too.
+        Json& beam = model.child("Beam").at({0, 0, t.length + 0.02}).rotated({10, 0, 0}).add("Light");
         beam["lightType"] = "spot";
         beam["color"] = rgba({1.0, 0.92, 0.8, 1});
-        beam["intensity"] = 1.4;
+        beam["intensity"] = 4.0;
         beam["range"] = 14;
         beam["spotAngle"] = 45;
         shape(model, "Body", "cylinder", {0, 0, 0}, {0.07, t.length, 0.07}, t.body).rotated({90, 0, 0});
