@@ -120,7 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"summary: chapter 1 cleared", "tries used 0", "chapter 2 [caught]", "3 tries left",
                       "chapter 2 [try 2] jail key 1 taken in cell B", "chapter 2 [try 2] switches J1 pressed",
                       "chapter 2 [try 2] golden key 1 picked up", "summary: chapter 2 cleared",
-                      "tries used 1, hints bought 0", kChapterTwoOpensThree}}),
+                      "tries used 1, hints bought 0", kChapterTwoOpensThree}},
+        // The second catch is the hunter's, in the house after the golden key: no tries screen, the
+        // chapter starts again from its beginning and is played through once more.
+        AutoplayCase{"chapter2",
+                     {"--autoplay-capture", "2"},
+                     {"3 tries left", "chapter 2 [try 2] golden key 1 picked up",
+                      "chapter 2 [caught] caught on try 2, the chapter starts again",
+                      "chapter 2 [after catch 2] chapter 2 started again",
+                      "chapter 2 [after catch 2] golden key picked up by the sleeper",
+                      "summary: chapter 2 cleared", "tries used 1, hints bought 0, caught 2 times",
+                      kChapterTwoOpensThree}}),
     testName);
 
 // Offline another chance needs a video that never comes: the tries screen shows there is no network, and the
