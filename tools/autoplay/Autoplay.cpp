@@ -20,26 +20,29 @@ struct ChapterResult {
     std::string problem;
 };
 
+// The `tries`-th of the words "A|B|C", empty past the last.
+std::string wordFor(const std::string& words, int tries) {
+    std::size_t from = 0;
+    for (int i = 1; i < tries && from != std::string::npos; ++i) {
+        from = words.find('|', from);
+        if (from != std::string::npos) ++from;
+    }
+    return from == std::string::npos ? std::string() : words.substr(from, words.find('|', from) - from);
+}
+
 // In a retry's text, "{set}" becomes the letter of the try after `tries` tries taken, "{catch}" its number
 // and "{catch:A|B|C}" the word at that place.
 std::string forTry(std::string text, int tries) {
     const std::string letter(1, char('a' + tries - 1));
     for (std::size_t at = text.find("{set}"); at != std::string::npos; at = text.find("{set}"))
         text.replace(at, 5, letter);
-    for (std::size_t at = text.find("{catch"); at != std::string::npos; at = text.find("{catch")) {
+    static const std::string open = "{catch";
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open)) {
         const std::size_t close = text.find('}', at);
         if (close == std::string::npos) break;
-        std::string words = text.substr(at + 6, close - at - 6);
-        std::string word = std::to_string(tries);
-        if (!words.empty() && words.front() == ':') {
-            std::size_t from = 1;
-            for (int i = 1; i < tries && from != std::string::npos; ++i) {
-                from = words.find('|', from);
-                if (from != std::string::npos) ++from;
-            }
-            word =
-                from == std::string::npos ? std::string() : words.substr(from, words.find('|', from) - from);
-        }
+        const std::string words = text.substr(at + open.size(), close - at - open.size());
+        const std::string word =
+            !words.empty() && words.front() == ':' ? wordFor(words.substr(1), tries) : std::to_string(tries);
         text.replace(at, close - at + 1, word);
     }
     return text;
@@ -115,7 +118,7 @@ private:
         if (path.chance) refused = bot_.askForChance(*path.chance);
         if (path.countsTries && refused.empty()) {
             ++triesTaken_;
-            const int left = int(kTries) - triesTaken_;
+            const int left = kTries - triesTaken_;
             out_ << left << (left == 1 ? " try" : " tries") << " left (" << elapsed() << ")" << std::endl;
             for (const Objective& retry : path.retry)
                 playRetry(retry, " [try " + std::to_string(triesTaken_ + 1) + "] ", triesTaken_);
@@ -167,7 +170,8 @@ private:
         out_ << std::endl;
     }
 
-    static constexpr float kTries = 4.0f;
+    // The tries a chapter gives.
+    static constexpr int kTries = 4;
 
     Bot& bot_;
     const Route& route_;
