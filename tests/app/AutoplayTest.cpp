@@ -95,23 +95,76 @@ INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
 // on the try after the last catch.
 INSTANTIATE_TEST_SUITE_P(
     CapturePaths, AutoplayRun,
-    ::testing::Values(AutoplayCase{"chapter1",
-                                   {"--autoplay-capture", "1"},
-                                   {"3 tries left", "summary: chapter 1 cleared", "tries used 1"}},
-                      AutoplayCase{"chapter1",
-                                   {"--autoplay-capture", "2"},
-                                   {"2 tries left", "summary: chapter 1 cleared", "tries used 2"}},
-                      AutoplayCase{"chapter1",
-                                   {"--autoplay-capture", "3"},
-                                   {"1 try left", "summary: chapter 1 cleared", "tries used 3"}},
-                      // Chapters 1 and 2 are played straight through on the way. In chapter 3 the bot walks
-                      // into the dog's pen before the meat: the catch starts the chapter again, no try taken.
-                      AutoplayCase{"chapter3",
-                                   {"--autoplay-capture", "1"},
-                                   {"summary: chapter 1 cleared, game time", "tries used 0",
-                                    "summary: chapter 2 cleared", "chapter 3 [caught]",
-                                    "the chapter starts again", "summary: chapter 3 cleared",
-                                    "tries used 0, hints bought 0, caught 1 time"}}),
+    ::testing::Values(
+        AutoplayCase{"chapter1",
+                     {"--autoplay-capture", "1"},
+                     {"3 tries left", "summary: chapter 1 cleared", "tries used 1"}},
+        AutoplayCase{"chapter1",
+                     {"--autoplay-capture", "2"},
+                     {"2 tries left", "summary: chapter 1 cleared", "tries used 2"}},
+        AutoplayCase{"chapter1",
+                     {"--autoplay-capture", "3"},
+                     {"1 try left", "summary: chapter 1 cleared", "tries used 3"}},
+        // Chapters 1 and 2 are played straight through on the way. In chapter 3 the bot walks
+        // into the dog's pen before the meat: the catch starts the chapter again, no try taken.
+        AutoplayCase{"chapter3",
+                     {"--autoplay-capture", "1"},
+                     {"summary: chapter 1 cleared, game time", "tries used 0", "summary: chapter 2 cleared",
+                      "chapter 3 [caught]", "the chapter starts again", "summary: chapter 3 cleared",
+                      "tries used 0, hints bought 0, caught 1 time"}},
+        // Chapter 2's sleeping room: too close to the sleeper, punched, woken in cell B; another
+        // chance, then try 2 with the first copies (jail key 1, the leaf knocked down, switches
+        // J1, key box 1, KB1, golden key 1).
+        AutoplayCase{"chapter2",
+                     {"--autoplay-capture", "1"},
+                     {"summary: chapter 1 cleared", "tries used 0", "chapter 2 [caught]", "3 tries left",
+                      "chapter 2 [try 2] jail key 1 taken in cell B", "chapter 2 [try 2] switches J1 pressed",
+                      "chapter 2 [try 2] golden key 1 picked up", "summary: chapter 2 cleared",
+                      "tries used 1, hints bought 0", kChapterTwoOpensThree}},
+        // The second catch is the hunter's, in the house after the golden key: no tries screen, the
+        // chapter starts again from its beginning and is played through once more.
+        AutoplayCase{"chapter2",
+                     {"--autoplay-capture", "2"},
+                     {"3 tries left", "chapter 2 [try 2] golden key 1 picked up",
+                      "chapter 2 [caught] caught on try 2, the chapter starts again",
+                      "chapter 2 [after catch 2] chapter 2 started again",
+                      "chapter 2 [after catch 2] golden key picked up by the sleeper",
+                      "summary: chapter 2 cleared", "tries used 1, hints bought 0, caught 2 times",
+                      kChapterTwoOpensThree}}),
+    testName);
+
+// Offline another chance needs a video that never comes: the tries screen shows there is no network, and the
+// bot takes the way the game leaves open, restarting the chapter, which it then plays through from its start.
+// The catch takes no try: the restart gives all four back.
+INSTANTIATE_TEST_SUITE_P(
+    OfflineCapturePaths, AutoplayRun,
+    ::testing::Values(
+        AutoplayCase{"chapter1",
+                     {"--offline", "--autoplay-capture", "1"},
+                     {"chapter 1 [caught] caught on try 1, another chance refused "
+                      "(name:nointernetconnect shows), the chapter starts again",
+                      "chapter 1 [after catch 1] chapter 1 started again",
+                      "chapter 1 [after catch 1] key 1 taken by the shed", "summary: chapter 1 cleared",
+                      "tries used 0, hints bought 0, caught 1 time", kChapterOneOpensTwo}},
+        // Twice refused: each catch restarts the chapter and is again a catch on try 1.
+        AutoplayCase{"chapter1",
+                     {"--offline", "--autoplay-capture", "2"},
+                     {"caught on try 1, another chance refused", "[after catch 1]",
+                      "caught on try 1, another chance refused", "[after catch 2]",
+                      "summary: chapter 1 cleared", "tries used 0, hints bought 0, caught 2 times"}},
+        AutoplayCase{"chapter2",
+                     {"--offline", "--autoplay-capture", "1"},
+                     {"summary: chapter 1 cleared", "tries used 0",
+                      "chapter 2 [caught] caught on try 1, another chance refused",
+                      "chapter 2 [after catch 1] chapter 2 started again",
+                      "chapter 2 [after catch 1] golden key picked up by the sleeper",
+                      "summary: chapter 2 cleared", "tries used 0, hints bought 0, caught 1 time",
+                      kChapterTwoOpensThree}},
+        // No tries screen in chapter 3: the catch reloads the chapter, with or without a network.
+        AutoplayCase{"chapter3",
+                     {"--offline", "--autoplay-capture", "1"},
+                     {"summary: chapter 2 cleared", "chapter 3 [caught]", "the chapter starts again",
+                      "summary: chapter 3 cleared", "tries used 0, hints bought 0, caught 1 time"}}),
     testName);
 
 } // namespace

@@ -114,6 +114,9 @@ void Bot::perform(const RouteStep& step) {
     case Kind::Hear:
         waitUntilHeard(step.path, step.seconds);
         break;
+    case Kind::Meet:
+        meet(step.path, step.prompt, step.seconds);
+        break;
     }
 }
 
@@ -128,7 +131,7 @@ void Bot::frames(int count) {
     if (!paced_) {
         command("frames " + std::to_string(count));
         elapsed_ += float(count) * engine_.time().unscaledDeltaTime();
-        noteCapture();
+        noteScreens();
         return;
     }
     using Clock = std::chrono::steady_clock;
@@ -138,16 +141,30 @@ void Bot::frames(int count) {
     for (int i = 0; i < count; ++i) {
         command("frames 1");
         elapsed_ += engine_.time().unscaledDeltaTime();
-        noteCapture();
+        noteScreens();
         next += frame;
         std::this_thread::sleep_until(next);
     }
 }
 
-void Bot::noteCapture() {
+void Bot::noteScreens() {
     const bool shown = !captureScreen_.empty() && isShown(captureScreen_);
-    if (shown && !captureShown_) ++captures_;
+    if (shown && !captureShown_) {
+        ++captures_;
+        engine::Log::debug("autoplay: " + captureScreen_ + " came up at " + number(elapsed_) +
+                           " s, the player at " + describe(player().transform().position()));
+    }
     captureShown_ = shown;
+    // The offer stays up while the video is on; it closes on the grant, or on "no thanks" (another tap).
+    if (hintAsked_ && !isShown(hintBuy_)) {
+        if (isShown(hintShown_)) ++hintsBought_;
+        hintAsked_ = false;
+    }
+}
+
+void Bot::tap(const std::string& path) {
+    command("tap " + quoted(path));
+    if (!hintBuy_.empty()) hintAsked_ = path == hintBuy_;
 }
 
 engine::GameObject* Bot::find(const std::string& path) const {
@@ -209,7 +226,7 @@ void Bot::tapWhenShown(const std::string& path, float seconds, bool optional) {
         }
         frames(1);
     }
-    command("tap " + quoted(path));
+    tap(path);
     frames(1);
 }
 
@@ -273,6 +290,53 @@ void Bot::chase(const std::string& hunter, const std::string& caughtScreen, floa
             frames(kFramesPerDecision);
     }
     command("input release");
+}
+
+void Bot::meet(const std::string& hunter, const std::string& caughtScreen, float seconds) {
+    const float end = gameTime() + seconds;
+    while (!isShown(caughtScreen)) {
+        if (gameTime() >= end) {
+            command("input release");
+            throw BotStuck(hunter + " did not catch the player within " + number(seconds) + " s");
+        }
+        if (!isShown(hunter)) {
+            frames(kFramesPerDecision);
+            continue;
+        }
+        const glm::vec3 at = player().transform().position();
+        glm::vec3 next = object(hunter).transform().position();
+        engine::NavMeshPath route;
+        // Where the mesh ends short of the hunter (a doorway), straight on at it.
+        if (engine::NavMesh(engine_).calculatePath(at, next, route))
+            for (const glm::vec3& corner : route.corners)
+                if (horizontalDistance(at, corner) > kCornerReached) {
+                    next = corner;
+                    break;
+                }
+        steerToward(next);
+    }
+    command("input release");
+}
+
+std::string Bot::askForChance(const AnotherChance& chance) {
+    tapWhenShown(chance.button, chance.seconds, false);
+    const float end = gameTime() + chance.seconds;
+    for (;;) {
+        if (!isShown(chance.screen)) {
+            for (const RouteStep& step : chance.granted)
+                perform(step);
+            return std::string();
+        }
+        for (const std::string& refusal : chance.refusals)
+            if (isShown(refusal)) {
+                tapWhenShown(chance.otherwise, chance.seconds, false);
+                return refusal;
+            }
+        if (gameTime() >= end)
+            throw BotStuck(chance.button + " was tapped and within " + number(chance.seconds) + " s " +
+                           chance.screen + " neither went nor showed why");
+        frames(1);
+    }
 }
 
 void Bot::holdStick(float x, float y, float seconds) {
@@ -398,7 +462,7 @@ void Bot::use(const std::string& path, const std::string& prompt, int times, flo
         if (!isPressable(prompt))
             throw BotStuck("the prompt " + prompt + " went away at " + path + " after " + std::to_string(i) +
                            " taps");
-        command("tap " + quoted(prompt));
+        tap(prompt);
         frames(1);
     }
 }

@@ -47,6 +47,12 @@ public:
     void waitUntilShown(const std::string& path, float seconds);
     void waitForScene(const std::string& name, float seconds);
     void chase(const std::string& hunter, const std::string& caughtScreen, float seconds);
+    // Along the navigation mesh, for a hunter beyond walls and doorways.
+    void meet(const std::string& hunter, const std::string& caughtScreen, float seconds);
+    // Taps for another chance on the tries screen and waits for the game's answer: empty when granted (the
+    // steps after a grant are done then), else the refusal that showed, after which the bot has taken the
+    // way the game leaves open.
+    std::string askForChance(const AnotherChance& chance);
     void waitUntilClear(const std::string& mover, const std::string& of, float distance, float seconds);
     void waitUntilHeard(const std::string& path, float seconds);
     void wait(float seconds);
@@ -61,8 +67,19 @@ public:
     // Seconds of play the bot has stepped, paused or not (a pause stops game time, not the player's wait).
     float gameTime() const { return elapsed_; }
     // Counts each time `path` (a capture's tries screen) comes up; empty to count nothing.
-    void watchForCaptures(std::string path) { captureScreen_ = std::move(path); }
+    void watchForCaptures(std::string path) {
+        captureScreen_ = std::move(path);
+        captureShown_ = !captureScreen_.empty() && isShown(captureScreen_);
+    }
     int captures() const { return captures_; }
+    // Counts each hint bought: a tap on `buy` (the offer's video button) after which the offer closed with
+    // `shown` (the hint's meter) up. Empty to count nothing.
+    void watchForHints(std::string buy, std::string shown) {
+        hintBuy_ = std::move(buy);
+        hintShown_ = std::move(shown);
+        hintAsked_ = false;
+    }
+    int hintsBought() const { return hintsBought_; }
 
     // What a player without a route also sees: where a shown thing stands, the words on a shown label,
     // every shown object called `name` (the hint markers), and the solid things standing within `radius`
@@ -81,6 +98,7 @@ public:
 
 private:
     nlohmann::json command(const std::string& line);
+    void tap(const std::string& path);
     void frames(int count);
     // An object path, or "name:N" for the shown object named N wherever it now hangs (a key that was
     // picked up and dropped).
@@ -102,8 +120,13 @@ private:
     std::string avoid_;
     float keep_ = 0.0f;
     // Steers away from the hunter when it is too close; false when it is not.
+    std::string hintBuy_;
+    std::string hintShown_;
+    bool hintAsked_ = false;
+    int hintsBought_ = 0;
     bool backAway();
-    void noteCapture();
+    // What the frame showed: a capture's screen coming up, a hint granted.
+    void noteScreens();
 };
 
 } // namespace autoplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct RouteStep {
                 // shows
         Clear,  // wait until the object `path` is farther than `near` metres from `target`
         Hear,   // wait until the sound at `path` is on (within `seconds`)
+        Meet,   // walk the navigation mesh toward the hunter `path` as it moves, until `prompt` (what shows
+                // the catch) shows
     };
     Kind kind = Kind::Wait;
     std::string path;
@@ -46,24 +49,57 @@ struct Objective {
     std::vector<RouteStep> steps;
 };
 
+// What a player does on the tries screen for another chance: taps `button`; the chance is granted when
+// `screen` goes, and refused when one of `refusals` shows (no network, no video), when the player takes the
+// way the game leaves open, `otherwise` (the chapter starts over). After a grant the bot does `granted`.
+struct AnotherChance {
+    std::string button;
+    std::string screen;
+    std::vector<std::string> refusals;
+    std::string otherwise;
+    float seconds = 20.0f;
+    std::vector<RouteStep> granted;
+};
+
 // How the bot lets a hunter catch it: before the objective named `before` it runs `steps` (the walk into
-// the hunter and the tries screen's choice), then `retry`, the next try up to that objective again. In
-// `retry`, "{set}" in a path stands for the try's letter: a after the first catch, b, c.
+// the hunter, up to the tries screen or the catch), then, where the path has a `chance`, asks for another
+// chance. Granted, it plays `retry`, the next try up to that objective again; otherwise (a path that does
+// not count tries, or a chance refused) the chapter starts over: `retry` where the path gives one, else the
+// route's `restart` and its objectives again up to `before`. In `retry`, "{set}" in a path stands for the
+// try's letter (a after the first catch, b, c), "{catch}" for its number (1, 2, 3), and "{catch:A|B|C}"
+// for the catch's own word; both count the tries taken since the chapter last started.
 struct CapturePath {
     std::string before;
     bool countsTries = true; // false where a catch restarts the chapter instead of taking a try
     std::vector<RouteStep> steps;
+    std::optional<AnotherChance> chance;
     std::vector<Objective> retry;
+    // What shows this path's catch where the route's `capture` does not come up (a hunter's catch with no
+    // tries screen): the path then counts as one catch, however often the game strikes before it starts over.
+    std::string shows;
+};
+
+// How the route takes the chapter up again when the game starts it over in its scene: `start` from the
+// chapter's first frame to the controls, then the route's objectives from the one named `from`.
+struct Restart {
+    Objective start;
+    std::string from;
 };
 
 // The way through one chapter from the menu to the menu again, and the button that shows the chapter cleared.
 struct Route {
     int chapter = 0;
     std::vector<Objective> objectives;
-    CapturePath caught;
+    // The capture paths, taken in turn: the first catch walks the first, the next catch the next, and
+    // after the last the first again.
+    std::vector<CapturePath> caught;
+    std::optional<Restart> restart;
     std::string unlocks; // the menu's button for the chapter this one unlocks
     std::string capture; // the object path that shows a capture (the tries screen, the blood)
     std::string cleared; // what shows the chapter cleared where no menu button opens for it
+    // The hint offer's button that buys a hint, and what shows the hint granted (its meter).
+    std::string hintBuy;
+    std::string hintShown;
 
     // False with `error` naming the file and the step when the file is not a route.
     static bool load(const std::filesystem::path& file, Route& route, std::string& error);
