@@ -60,7 +60,8 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
         ->check(CLI::IsMember({"chapter1", "chapter2", "chapter3", "all"}))
         ->excludes("--console");
     addNumberOption<int>(app, "--autoplay-capture", options.autoplayCaptures, {1, 3},
-                         "With --autoplay: let a hunter catch the bot N times, on the route's capture paths in turn, then finish")
+                         "With --autoplay: let a hunter catch the bot N times, on the route's capture paths "
+                         "in turn, then finish")
         ->needs("--autoplay");
     app.add_flag("--autoplay-guided", options.autoplayGuided,
                  "With --autoplay: no route, only the objective panels, a hint bought for every step and the "
