@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
                                                "chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
                                            AutoplayCase{"chapter2", {}, kBothChapters},
                                            AutoplayCase{"chapter2", {"--offline"}, kBothChapters},
+                                           // Here the hunter meets the walk to the back gate and the bot
+                                           // steps back from it before going on.
+                                           AutoplayCase{"chapter2", {"--seed", "1"}, kBothChapters},
                                            AutoplayCase{"chapter3", {}, kThreeChapters},
                                            AutoplayCase{"chapter3", {"--offline"}, kThreeChapters},
                                            AutoplayCase{"all", {}, kThreeChapters},
