@@ -264,6 +264,9 @@ void doors(House& h, Object& house, Object& grounds) {
     h.doors[12] = &lockBox;
     DoorPlan annex = plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90);
     annex.width = kAnnexDoorWidth;
+    // The annex and the west garden are the baby's alone: a dog let through the open door wanders up to
+    // the car and catches the player during the clear screens.
+    annex.walkersPass = false;
     h.doors[13] = &door(grounds, annex);
 }
 
