@@ -84,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
                                                "chapter1", {"--offline"}, {kChapterOne, kChapterOneOpensTwo}},
                                            AutoplayCase{"chapter2", {}, kBothChapters},
                                            AutoplayCase{"chapter2", {"--offline"}, kBothChapters},
+                                           // Here the hunter meets the walk to the back gate and the bot
+                                           // steps back from it before going on.
+                                           AutoplayCase{"chapter2", {"--seed", "1"}, kBothChapters},
+                                           // Here the dog wanders toward the annex as the bot reaches the
+                                           // car; it must stay in the yard through the clear screens.
+                                           AutoplayCase{"chapter2", {"--seed", "4"}, kBothChapters},
                                            AutoplayCase{"chapter3", {}, kThreeChapters},
                                            AutoplayCase{"chapter3", {"--offline"}, kThreeChapters},
                                            AutoplayCase{"all", {}, kThreeChapters},

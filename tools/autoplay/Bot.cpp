@@ -386,7 +386,10 @@ void Bot::walkTo(const std::string& path, float near, float seconds) {
             break;
         }
         if (backAway()) {
+            // The steps back are no block: progress counts again from where the hunter let the walk go on.
             lastCheck = gameTime();
+            bestDistance = distance;
+            blockedSeconds = 0;
             continue;
         }
         steerToward(*next);

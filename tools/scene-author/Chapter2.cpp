@@ -148,7 +148,9 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
     Object& kb2 = key(upstairs, "KB2", {-6, 4.0, -9}, false);
     Object& kb3 = key(upstairs, "KB3", {-5, 4.8, -2}, false);
     std::vector<Object*> golden;
-    const Vec3 goldenAt[] = {{6, 4.45, -9.4}, {5, 4.5, -3}, {9, 4.15, -6}, {14.5, 5.75, -2}};
+    // The last copy lies at the wardrobe top's front edge: an eye 0.6 m below the top sees no farther in
+    // from within reach.
+    const Vec3 goldenAt[] = {{6, 4.45, -9.4}, {5, 4.5, -3}, {9, 4.15, -6}, {14.3, 5.75, -2}};
     for (int i = 0; i < 4; ++i)
         golden.push_back(&goldenKey(upstairs.child("GK" + std::to_string(i)), goldenAt[i], i == 0));
     c.goldenKeys = golden;

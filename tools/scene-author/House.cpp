@@ -16,6 +16,10 @@ constexpr double kCellarHeight = 3.9; // up to the underside of the ground-floor
 // The annex's leaf: beside a 1.2 m one the walker's clearance leaves no mesh between the posts, and this
 // door is the only way from the yard to the annex and the car.
 constexpr double kAnnexDoorWidth = 1.4;
+// A switch closet's doorway, at one end of its front wall so the way in turns to the switches. Of a 0.9 m
+// gap the walker's clearance (two 0.2 m cells off each side) left nothing, so the mesh stopped at the
+// door and the nearest mesh to the switches was the garden beyond the house wall.
+constexpr double kClosetDoorway = kDoorGap;
 
 void cellar(Object& house) {
     Object& c = house.child("Cellar");
@@ -92,11 +96,12 @@ void groundFloor(Object& house) {
     // Back corridor, Cell B, the switch closets, the back stairs.
     wallAlongZ(g, "CellB East Wall", -11, span(6, 10, kGround, kStorey, {{8.1, 1.2, 2.4, 0}}));
     wallAlongX(g, "CellB South Wall", 6, span(-15, -11, kGround, kStorey));
-    wallAlongX(g, "C1 North Wall", -7.5, span(-15, -12.5, kGround, kStorey, {{-13.6, 0.9, 2.4, 0}}));
+    wallAlongX(g, "C1 North Wall", -7.5,
+               span(-15, -12.5, kGround, kStorey, {{-13.6, kClosetDoorway, 2.4, 0}}));
     wallAlongZ(g, "C1 East Wall", -12.5, span(-10, -7.5, kGround, kStorey));
-    wallAlongX(g, "C2 South Wall", 2.5, span(-6, -3.5, kGround, kStorey, {{-4.4, 0.9, 2.4, 0}}));
+    wallAlongX(g, "C2 South Wall", 2.5, span(-6, -3.5, kGround, kStorey, {{-4.4, kClosetDoorway, 2.4, 0}}));
     wallAlongZ(g, "C2 West Wall", -6, span(2.5, 5, kGround, kStorey));
-    wallAlongX(g, "C3 South Wall", 7.5, span(-6, -3.5, kGround, kStorey, {{-4.4, 0.9, 2.4, 0}}));
+    wallAlongX(g, "C3 South Wall", 7.5, span(-6, -3.5, kGround, kStorey, {{-4.4, kClosetDoorway, 2.4, 0}}));
     wallAlongZ(g, "C3 West Wall", -6, span(7.5, 10, kGround, kStorey));
     wallAlongZ(g, "C3 East Wall", -3.5, span(7.5, 10, kGround, kStorey));
     wallAlongZ(g, "BackStairs West Wall", 1, span(5, 10, kGround, kStorey, {doorGap(7.5)}));
@@ -259,6 +264,9 @@ void doors(House& h, Object& house, Object& grounds) {
     h.doors[12] = &lockBox;
     DoorPlan annex = plan("AnnexDoor", "Untagged", {-8, kGround, 20}, 90);
     annex.width = kAnnexDoorWidth;
+    // The annex and the west garden are the baby's alone: a dog let through the open door wanders up to
+    // the car and catches the player during the clear screens.
+    annex.walkersPass = false;
     h.doors[13] = &door(grounds, annex);
 }
 

@@ -6,6 +6,10 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,12 +29,18 @@ constexpr std::array<std::string_view, 7> kReachedTags = {
 constexpr std::array<std::string_view, 1> kCompletionClasses = {"GameComplete"};
 
 // How far from the mesh a place may stand and still be in the player's reach: a key on a shelf, a switch
-// on a wall, a door's middle.
+// on a wall, a door's middle. A place seen only from farther off, through a doorway the walker cannot
+// take, is out of reach.
 constexpr float kReach = 2.5f;
 // The mesh nearest to a place may be the top of the furniture beside it or the floor behind its wall,
-// islands the player never stands on: the floor all around the place, within reach, is tried too.
+// islands the player never stands on or places it cannot see from: the floor all around the place is tried
+// too.
 constexpr float kGridStep = 0.5f;
 constexpr float kStandRadius = 0.5f;
+// The player's eye above the floor it stands on, as the scene puts the camera on the player.
+constexpr float kEyeHeight = 1.6f;
+// A wall between the eye and the place ends the look at least this far short of the place's middle.
+constexpr float kSightSlack = 0.05f;
 
 // Whether the object's root is active: the part of the scene the way in shows. Places inactive below it
 // (the copies a capture puts out) still count.
@@ -113,20 +123,50 @@ float shortestWalk(const engine::NavMeshData& mesh, const std::vector<glm::vec3>
     return shortest;
 }
 
+// Where the look ray meets the place: the middle of its collider (a door's leaf, not its hinge), else its
+// position.
+glm::vec3 aimPoint(const engine::GameObject& place) {
+    const engine::Collider* collider = place.getComponent<engine::Collider>();
+    return collider ? place.transform().transformPoint(collider->center()) : place.transform().position();
+}
+
+// Whether a player standing at `foot` sees the place: the first fixed collider on the look ray's layers
+// between the eye and the place is the place's own, or none. What moves (the player, hunters, bodies) is
+// looked past, since it does not stay in the way.
+bool seesPlace(const engine::Physics& physics, glm::vec3 foot, const engine::GameObject& place) {
+    const glm::vec3 eye = foot + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    const glm::vec3 toPlace = aimPoint(place) - eye;
+    const float distance = glm::length(toPlace);
+    if (distance <= kSightSlack) return true;
+    for (const engine::RaycastHit& hit : physics.raycastAll(eye, toPlace / distance, distance)) {
+        const engine::GameObject* object = hit.gameObject.get();
+        if (!object || hit.rigidbody || object->getComponent<engine::CharacterController>()) continue;
+        if (object == &place || object->transform().isChildOf(place.transform())) return true;
+        return hit.distance >= distance - kSightSlack;
+    }
+    return true;
+}
+
 // The mesh points the player may stand on to reach `place`: the nearest one, and those under a grid of
-// points around and below it, no farther from the place than the reach.
-std::vector<glm::vec3> placesToStand(const engine::NavMeshData& mesh, glm::vec3 place) {
+// points around and below it, no farther from the place than the reach, each with the place in sight of the
+// eye (the mesh beyond the place's wall is no place to reach it from).
+std::vector<glm::vec3> placesToStand(const engine::NavMeshData& mesh, const engine::Physics& physics,
+                                     const engine::GameObject& object) {
+    const glm::vec3 place = object.transform().position();
     std::vector<glm::vec3> points;
     engine::NavMeshHit hit;
-    if (mesh.samplePosition(place, kReach, engine::NavArea::allAreas, hit)) points.push_back(hit.position);
+    auto keep = [&](glm::vec3 point) {
+        if (glm::distance(point, place) <= kReach && seesPlace(physics, point, object))
+            points.push_back(point);
+    };
+    if (mesh.samplePosition(place, kReach, engine::NavArea::allAreas, hit)) keep(hit.position);
     for (float x = -kReach; x <= kReach; x += kGridStep)
         for (float z = -kReach; z <= kReach; z += kGridStep)
             for (float down = 0.0f; down <= kReach; down += kGridStep) {
                 const glm::vec3 probe = place + glm::vec3(x, -down, z);
                 if (glm::distance(probe, place) > kReach) continue;
-                if (mesh.samplePosition(probe, kStandRadius, engine::NavArea::allAreas, hit) &&
-                    glm::distance(hit.position, place) <= kReach)
-                    points.push_back(hit.position);
+                if (mesh.samplePosition(probe, kStandRadius, engine::NavArea::allAreas, hit))
+                    keep(hit.position);
             }
     return points;
 }
@@ -164,6 +204,7 @@ void checkReach(const engine::Scene& scene, const std::string& file, std::vector
         return;
     }
     const engine::NavMeshData& mesh = *baked.mesh;
+    const engine::Physics physics(scene.world());
     std::vector<glm::vec3> startPoints;
     for (const engine::GameObject* start : starts) {
         engine::NavMeshHit hit;
@@ -176,9 +217,10 @@ void checkReach(const engine::Scene& scene, const std::string& file, std::vector
                       " polygons, the player starting at " + pathList(starts));
     for (const engine::GameObject* place : places) {
         const std::string where = file + ": " + place->path() + " (" + place->tag() + ")";
-        const std::vector<glm::vec3> standing = placesToStand(mesh, place->transform().position());
+        const std::vector<glm::vec3> standing = placesToStand(mesh, physics, *place);
         if (standing.empty()) {
-            problems.push_back(where + ": not on the navigation mesh (none within " + metres(kReach) + ")");
+            problems.push_back(where + ": not on the navigation mesh (none within " + metres(kReach) +
+                               " in sight of it)");
             continue;
         }
         float length = -1.0f;

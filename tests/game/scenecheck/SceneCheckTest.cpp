@@ -89,9 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"WrongArgument",
               {"WrongArgument.json: /CloseButton: Button.onClick: element 0: the argument of "
                "GameObject.SetActive must be true or false, got \"no\""}},
-        Fault{"OffMesh", {"OffMesh.json: /Key (key1): not on the navigation mesh (none within 2.5 m)"}},
-        Fault{"Island",
-              {"Island.json: /Switch (GlowBtns): not connected to where the player starts (/Player)"}},
+        Fault{"OffMesh",
+              {"OffMesh.json: /Key (key1): not on the navigation mesh (none within 2.5 m in sight of it)"}},
+        // Two closets with a switch inside the front wall: the mesh outside is within reach of both, but
+        // only the one with a 1.4 m doorway takes the mesh in where the switch is seen.
+        Fault{"Closets",
+              {"Closets.json: /Narrow/Switch (GlowBtns): not on the navigation mesh (none within 2.5 m in sight "
+               "of it)"}},
+        Fault{"Island", {"Island.json: /Switch (GlowBtns): not connected to where the player starts (/Player)"}},
         Fault{"NoPlayer", {"NoPlayer.json: no object tagged Player, the start to reach /Door from"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
