@@ -174,7 +174,9 @@ private:
     void requestInterstitial(Decision decision);
     void requestRewarded(Decision decision);
     engine::Routine showAfterDelay(ShowAttempt first, ShowAttempt fallback,
-                                   void (GoogleAdMobController::*neither)());
+                                   void (GoogleAdMobController::*neither)(), bool waitsForTheScreen = false);
+    static bool fullScreenAdShowing();
+    static constexpr float kOnScreenPollSeconds = 0.25f;
     engine::Routine Int_admobepriority();
     engine::Routine Int_zelkapriority();
     engine::Routine reward_admobpriority();

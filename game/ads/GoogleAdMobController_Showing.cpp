@@ -1,6 +1,7 @@
 #include "ads/GoogleAdMobController.h"
 #include "ads/ZelkaIntertisial.h"
 #include "ads/ZelkaRewarded.h"
+#include "engine/ads/AdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/world/SceneManager.h"
 
@@ -57,10 +58,16 @@ void GoogleAdMobController::requestRewarded(Decision decision) {
     startRoutine((this->*decision)());
 }
 
-// The networks are asked only once the delay is over: an ad may finish loading while the screen is up.
+// The networks are asked only once the delay is over: an ad may finish loading while the screen is up. A
+// video the player asked for waits for a full-screen ad still on screen then (an interstitial asked for
+// just before): its show would fail with nobody listening, and the reward would stay pending for good. An
+// interstitial over another is simply not shown.
 engine::Routine GoogleAdMobController::showAfterDelay(ShowAttempt first, ShowAttempt fallback,
-                                                      void (GoogleAdMobController::*neither)()) {
+                                                      void (GoogleAdMobController::*neither)(),
+                                                      bool waitsForTheScreen) {
     co_await engine::wait(delay_in_ADs);
+    while (waitsForTheScreen && fullScreenAdShowing())
+        co_await engine::wait(kOnScreenPollSeconds);
     if ((this->*first)() || (this->*fallback)()) co_return;
     if (neither) (this->*neither)();
 }
@@ -78,18 +85,24 @@ engine::Routine GoogleAdMobController::Int_zelkapriority() {
 engine::Routine GoogleAdMobController::reward_admobpriority() {
     return showAfterDelay(&GoogleAdMobController::showPrimaryRewarded,
                           &GoogleAdMobController::showSecondaryRewarded,
-                          &GoogleAdMobController::putUpNoVideo);
+                          &GoogleAdMobController::putUpNoVideo, true);
 }
 
 engine::Routine GoogleAdMobController::reward_zelkapriority() {
     return showAfterDelay(&GoogleAdMobController::showSecondaryRewarded,
-                          &GoogleAdMobController::showPrimaryRewarded, &GoogleAdMobController::putUpNoVideo);
+                          &GoogleAdMobController::showPrimaryRewarded, &GoogleAdMobController::putUpNoVideo,
+                          true);
 }
 
 // The secondary interstitial stands in for the rewarded interstitial, and grants nothing.
 engine::Routine GoogleAdMobController::rewarded_Int() {
     return showAfterDelay(&GoogleAdMobController::showRewardedInterstitial,
                           &GoogleAdMobController::showSecondaryInterstitial, nullptr);
+}
+
+bool GoogleAdMobController::fullScreenAdShowing() {
+    using engine::ads::AdNetworks;
+    return AdNetworks::running() && AdNetworks::current().screen().fullScreenAd().has_value();
 }
 
 bool GoogleAdMobController::showPrimaryInterstitial() {

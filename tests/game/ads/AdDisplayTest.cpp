@@ -52,6 +52,26 @@ TEST_F(AdDisplayTest, TwoRequestsWithinTheDelayShareOneLoadingScreenAndDecideEac
     EXPECT_TRUE(engine::Log::contains("Error showing Ad Unit Interstitial_Android: "));
 }
 
+// A video asked for while an interstitial plays (the skip of a chapter's opening asks for one) starts when
+// the interstitial ends, and grants; it used to fail to show with nobody told, leaving its reward pending.
+TEST_F(AdDisplayTest, AVideoAskedForDuringAnInterstitialPlaysAfterIt) {
+    startMenu();
+    controller().ShowInterstitialAd_GoogleAdPriority();
+    stepSeconds(0.5f);
+    game::Menu_S::menutarch = 1;
+    controller().ShowRewardedAd_GoogleAdPriority();
+    stepSeconds(2.0f);
+    ASSERT_TRUE(onScreen());
+    EXPECT_EQ(onScreen()->kind, FullScreenKind::Interstitial);
+    stepSeconds(3.5f);
+    ASSERT_TRUE(onScreen());
+    EXPECT_EQ(onScreen()->kind, FullScreenKind::Rewarded);
+    EXPECT_FALSE(engine::Log::contains("Error showing Ad Unit Rewarded_Android"));
+    stepSeconds(3.5f);
+    EXPECT_EQ(coins(), 50);
+    EXPECT_EQ(game::Menu_S::menutarch, 0);
+}
+
 TEST_F(AdDisplayTest, ADecisionSurvivesASceneLoad) {
     startMenu();
     game::Menu_S::menutarch = 1;
