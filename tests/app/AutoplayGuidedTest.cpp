@@ -85,15 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "tries used 0, hints bought 0",
                     "the hints could not be bought: the video button showed \"NO CONNECTION\""},
                    {kMarkerAt}},
-        // Chapter 1 follows its route to open chapter 2; the first hint there marks a switch in a closet
-        // whose bent entrance neither the floor's ways nor a straight walk get through.
+        // Chapter 1 follows its route to open chapter 2. There the hints mark the first switch of each
+        // closet (the other two are found beside it), the back-corridor key and the key upstairs; then
+        // the hint button stays away until a door is opened, and the key in hand opens no door near it.
         GuidedCase{"ChapterTwoAfterTheRouteOfChapterOne",
                    {"--autoplay", "chapter2"},
                    {"the chapters before them follow their routes", "summary: chapter 1 cleared",
                     "the menu shows /MenuCanvas/Panel1/Chapter2 open", "chapter 2 chosen in the menu",
-                    "chapter 2 hint 1: marker at /Ch2Root/GlowTasks/T1a", "summary: chapter 2 not cleared",
-                    "hints bought 1", "not covered by the hints: \"Someone has come into the house."},
-                   {"summary: chapter 2 cleared"}},
+                    "chapter 2 hint 1: marker at /Ch2Root/GlowTasks/T1a",
+                    "glowHand at /Ch2Root/GlowTasks/T1c tapped",
+                    "chapter 2 hint 2: marker at /Ch2Root/GlowTasks/T2a",
+                    "glowHand at /Ch2Root/GlowTasks/T2c tapped",
+                    "chapter 2 hint 3: marker at /Ch2Root/BackCorridor/KA",
+                    "chapter 2 hint 4: marker at /Ch2Root/Upstairs/KB", "summary: chapter 2 not cleared",
+                    "hints bought 4", "not covered by the hints: \"Key in hand? Use it on its door"},
+                   {"summary: chapter 2 cleared", "the hints could not be bought"}},
         // The meat, the dog's bowl and the oil can each by a hint; the fourth points at the monster, which
         // gets a meter but no marker, so nothing shows where to pour the oil.
         GuidedCase{"ChapterThreeAfterTheRoutesOfChaptersOneAndTwo",
