@@ -1,13 +1,19 @@
 #include "engine/audio/SilentAudio.h"
 
+#include "engine/scene/GameObject.h"
+
 #include <algorithm>
 
 namespace engine {
 
 void SilentAudio::start(const VoiceStart& voice) {
-    AudioEvent event{
-        AudioEventKind::Play, voice.voice,       voice.source, voice.clip ? voice.clip->name() : "",
-        voice.params.volume,  voice.params.loop, voice.oneShot};
+    AudioEvent event{AudioEventKind::Play,
+                     voice.voice,
+                     voice.source ? voice.source->path() : "",
+                     voice.clip ? voice.clip->name() : "",
+                     voice.params.volume,
+                     voice.params.loop,
+                     voice.oneShot};
     events_.push_back(event);
     playing_.push_back(std::move(event));
 }
