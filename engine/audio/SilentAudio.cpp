@@ -30,7 +30,7 @@ void SilentAudio::stop(VoiceId voice, bool ranToEnd) {
     auto found =
         std::find_if(playing_.begin(), playing_.end(), [&](const AudioEvent& e) { return e.voice == voice; });
     if (found == playing_.end()) return;
-    AudioEvent event = *found;
+    AudioEvent event = std::move(*found); // leaves the playing list at once
     event.kind = ranToEnd ? AudioEventKind::End : AudioEventKind::Stop;
     events_.push_back(std::move(event));
     playing_.erase(found);

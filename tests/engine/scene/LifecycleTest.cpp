@@ -262,6 +262,20 @@ TEST_F(LifecycleTest, ObjectsMarkedToSurviveKeepTheirStateAcrossASceneSwitch) {
     EXPECT_EQ(kept.calls, 1);
 }
 
+TEST_F(LifecycleTest, APathNamesEveryParentAndMarksTheObjectsThatSurviveLoads) {
+    auto& house = make("House");
+    auto& door = make("Kitchen Door", &house.transform());
+    auto& leaf = make("L", &door.transform());
+    auto& keeper = make("Keeper");
+    auto& kept = make("Kept Child", &keeper.transform());
+    engine_->scenes().dontDestroyOnLoad(keeper);
+    const std::pair<engine::GameObject*, const char*> cases[] = {
+        {&house, "/House"}, {&door, "/House/Kitchen Door"}, {&leaf, "/House/Kitchen Door/L"},
+        {&keeper, "//Keeper"}, {&kept, "//Keeper/Kept Child"}};
+    for (const auto& [object, path] : cases)
+        EXPECT_EQ(object->path(), path);
+}
+
 TEST_F(LifecycleTest, ClassWideFieldsResetThroughTheRegistry) {
     Recorder::classCounter = 7;
     engine::ClassRegistry::instance().resetAllStatics();
