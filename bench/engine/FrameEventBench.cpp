@@ -36,8 +36,10 @@ const engine::ClassTable<HearsSwitching> hearsTable("BenchHearsSwitching", [](au
 template <class Event> void countPerEvent(benchmark::State& state, Event&& event) {
     event();
     const std::uint64_t before = bench::allocationCount();
+    bench::traceAllocations(true);
     for (auto _ : state)
         event();
+    bench::traceAllocations(false);
     state.counters["allocs/event"] =
         benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
