@@ -3,6 +3,7 @@
 // switching its object off and on, a sound loop starting and stopping, a caption going up and down.
 #include "support/AllocationCounter.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/PlatformSystems.h"
@@ -51,14 +52,15 @@ std::unique_ptr<engine::Engine> platformEngine() {
     return engine;
 }
 
-// A flickering bulb: its object, with a light, a lamp shade and two behaviours, and a child glow with a
-// renderer and a behaviour of its own, switched off and on.
+// A flickering bulb: its object, with a light, a lamp shade, an animation player and two behaviours, and a
+// child glow with a renderer and a behaviour of its own, switched off and on.
 void LampSwitchingOffAndOn(benchmark::State& state) {
     auto engine = platformEngine();
     engine::Scene& scene = engine->scenes().createScene("Bench");
     engine::GameObject& lamp = scene.createObject("Lamp");
     lamp.addComponent<engine::Light>();
     lamp.addComponent<engine::MeshRenderer>();
+    lamp.addComponent<engine::Animation>();
     lamp.addComponent<HearsSwitching>();
     lamp.addComponent<HearsSwitching>();
     engine::GameObject& glow = scene.createObject("Glow");
