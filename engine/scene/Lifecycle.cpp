@@ -45,6 +45,7 @@ public:
     ScratchList& operator=(const ScratchList&) = delete;
 
     std::vector<Component*>& operator*() const { return list_; }
+    std::vector<Component*>* operator->() const { return &list_; }
 
 private:
     struct Pool {
@@ -89,7 +90,7 @@ void Lifecycle::hierarchyChanged(GameObject& root, bool parentActive) {
 
 void Lifecycle::componentChanged(Component& component) {
     ScratchList changed;
-    (*changed).push_back(&component);
+    changed->push_back(&component);
     deliver(*changed);
 }
 
