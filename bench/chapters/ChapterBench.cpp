@@ -96,8 +96,10 @@ void ChapterSteadyFrame(benchmark::State& state) {
         return;
     }
     const std::uint64_t before = bench::allocationCount();
+    bench::traceAllocations(true);
     for (auto _ : state)
         engine->step(kFrame);
+    bench::traceAllocations(false);
     countAllocations(state, before);
 }
 BENCHMARK(ChapterSteadyFrame)->ArgName("chapter")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);

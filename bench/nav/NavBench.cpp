@@ -3,6 +3,7 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/world/Engine.h"
 #include "engine/store/Prefs.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,5 +125,30 @@ void NavAgentsFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(NavAgentsFrame)->Unit(benchmark::kMicrosecond);
+
+// A walker planning a new walk, as a roaming hunter does each time it arrives: from a corner room to the
+// far corner and to the corner beside it in turn; allocations per plan, once each walk was planned once.
+void NavAgentPlansAWalk(benchmark::State& state) {
+    engine::Engine engine;
+    engine.setPrefs(engine::Prefs::inMemory());
+    engine::Scene& scene = engine.scenes().createScene("Bench");
+    engine::NavSystem& nav = engine::nav::install(engine);
+    nav.setMesh(engine::nav::bake(house()).mesh);
+    engine::GameObject& walker = scene.createObject("Walker");
+    walker.transform().setPosition({-17.0f, 0.0f, -17.0f});
+    auto& agent = walker.addComponent<engine::NavMeshAgent>();
+    const glm::vec3 targets[] = {{17.0f, 0.0f, 17.0f}, {17.0f, 0.0f, -17.0f}};
+    for (const glm::vec3& target : targets)
+        agent.setDestination(target);
+    std::size_t next = 0;
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(agent.setDestination(targets[next]));
+        next = 1 - next;
+    }
+    state.counters["allocs/plan"] =
+        benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(NavAgentPlansAWalk)->Unit(benchmark::kMicrosecond);
 
 } // namespace

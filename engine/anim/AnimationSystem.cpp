@@ -15,12 +15,25 @@ void AnimationSystem::afterUpdate(float deltaTime) {
         if (listed_.contains(player)) player->advance(deltaTime);
 }
 
+// A player whose object flickers leaves and comes back often: the set's node of one that left is kept for
+// the next to come, so that switching allocates nothing once done.
 void AnimationSystem::add(Animation& animation) {
-    if (listed_.insert(&animation).second) live_.push_back(&animation);
+    if (listed_.contains(&animation)) return;
+    if (spareNodes_.empty()) {
+        listed_.insert(&animation);
+    } else {
+        spareNodes_.back().value() = &animation;
+        listed_.insert(std::move(spareNodes_.back()));
+        spareNodes_.pop_back();
+    }
+    live_.push_back(&animation);
 }
 
 void AnimationSystem::remove(Animation& animation) {
-    if (listed_.erase(&animation) != 0) std::erase(live_, &animation);
+    auto found = listed_.find(&animation);
+    if (found == listed_.end()) return;
+    spareNodes_.push_back(listed_.extract(found));
+    std::erase(live_, &animation);
 }
 
 namespace anim {

@@ -21,7 +21,7 @@ VoiceParams AudioSystem::paramsOf(const Voice& voice, const AudioSource& source)
 
 VoiceId AudioSystem::start(AudioSource& source, const AudioClipRef& clip, float volumeScale, bool oneShot) {
     Voice voice{nextVoice_++, source, clip, std::max(0.0f, volumeScale), oneShot};
-    backend_->start({voice.id, source.gameObject().path(), clip, paramsOf(voice, source), oneShot});
+    backend_->start({voice.id, &source.gameObject(), clip, paramsOf(voice, source), oneShot});
     voices_.push_back(std::move(voice));
     return voices_.back().id;
 }

@@ -1,13 +1,19 @@
 #include "engine/audio/SilentAudio.h"
 
+#include "engine/scene/GameObject.h"
+
 #include <algorithm>
 
 namespace engine {
 
 void SilentAudio::start(const VoiceStart& voice) {
-    AudioEvent event{
-        AudioEventKind::Play, voice.voice,       voice.source, voice.clip ? voice.clip->name() : "",
-        voice.params.volume,  voice.params.loop, voice.oneShot};
+    AudioEvent event{AudioEventKind::Play,
+                     voice.voice,
+                     voice.source ? voice.source->path() : "",
+                     voice.clip ? voice.clip->name() : "",
+                     voice.params.volume,
+                     voice.params.loop,
+                     voice.oneShot};
     events_.push_back(event);
     playing_.push_back(std::move(event));
 }
@@ -24,7 +30,7 @@ void SilentAudio::stop(VoiceId voice, bool ranToEnd) {
     auto found =
         std::find_if(playing_.begin(), playing_.end(), [&](const AudioEvent& e) { return e.voice == voice; });
     if (found == playing_.end()) return;
-    AudioEvent event = *found;
+    AudioEvent event = std::move(*found); // leaves the playing list at once
     event.kind = ranToEnd ? AudioEventKind::End : AudioEventKind::Stop;
     events_.push_back(std::move(event));
     playing_.erase(found);

@@ -75,9 +75,17 @@ std::string Localization::text(const Prefs& prefs, std::string_view key) {
 }
 
 std::string Localization::text(std::string_view code, std::string_view key) {
-    if (auto found = table(code).find(key)) return std::string(*found);
-    if (auto english = table(kFallbackCode).find(key)) return std::string(*english);
-    return std::string(key);
+    return std::string(textView(code, key));
+}
+
+std::string_view Localization::textView(const Prefs& prefs, std::string_view key) {
+    return textView(current(prefs).code, key);
+}
+
+std::string_view Localization::textView(std::string_view code, std::string_view key) {
+    if (auto found = table(code).find(key)) return *found;
+    if (auto english = table(kFallbackCode).find(key)) return *english;
+    return key;
 }
 
 bool Localization::hasText(std::string_view code, std::string_view key) {

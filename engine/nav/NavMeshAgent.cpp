@@ -90,10 +90,11 @@ bool NavMeshAgent::isOnNavMesh() {
     return mesh && findPlace(*mesh, system_->meshGeneration());
 }
 
+// Plans into the spare path and swaps it in, so a failed plan keeps the old path and neither path gives up
+// the corners it has room for.
 bool NavMeshAgent::planFrom(const NavMeshData& mesh, glm::vec3 target) {
-    NavMeshPath planned;
-    if (!mesh.calculatePath(place_.position, target, areaMask_, planned)) return false;
-    path_ = std::move(planned);
+    if (!mesh.calculatePath(place_.position, target, areaMask_, planning_)) return false;
+    std::swap(path_, planning_);
     plannedDoorways_ = system_->doorwayGeneration();
     nextCorner_ = 1;
     offPath_ = false;

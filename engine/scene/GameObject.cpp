@@ -46,10 +46,20 @@ void GameObject::updateIndexEntries() {
 
 bool GameObject::sceneIsLive() const { return scene_ && scene_->live_; }
 
+// Sized first and written from the end, so that a sound's record or a log line costs one allocation.
 std::string GameObject::path() const {
-    std::string path;
-    for (const Transform* t = transform_; t; t = t->parent()) path.insert(0, "/" + t->gameObject().name());
-    return scene_ && scene_->isPersistent() ? "/" + path : path;
+    std::size_t length = scene_ && scene_->isPersistent() ? 1 : 0;
+    for (const Transform* t = transform_; t; t = t->parent())
+        length += 1 + t->gameObject().name().size();
+    std::string path(length, '/');
+    std::size_t end = length;
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const std::string& name = t->gameObject().name();
+        end -= name.size();
+        path.replace(end, name.size(), name);
+        --end; // its '/'
+    }
+    return path;
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component, const ClassInfo* info) {

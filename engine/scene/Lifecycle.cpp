@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace engine {
 namespace {
@@ -15,6 +16,54 @@ bool byHookOrder(const Component* a, const Component* b) {
     if (x->executionOrder() != y->executionOrder()) return x->executionOrder() < y->executionOrder();
     return x->sceneOrder() < y->sceneOrder();
 }
+
+// A change of active state touches a handful of behaviours; sorting them in place spares the buffer that
+// std::stable_sort would allocate. Both sorts are stable, so the hook order is the same either way.
+constexpr std::size_t kFewToSort = 32;
+
+void sortByHookOrder(std::vector<Component*>& behaviours) {
+    if (behaviours.size() > kFewToSort) {
+        std::stable_sort(behaviours.begin(), behaviours.end(), byHookOrder);
+        return;
+    }
+    for (auto next = behaviours.begin(); next != behaviours.end(); ++next)
+        std::rotate(std::upper_bound(behaviours.begin(), next, *next, byHookOrder), next, next + 1);
+}
+
+// The lists a delivery gathers its components in. A hook may change active states again, so deliveries
+// nest: each takes the next free list and hands it back empty, and the lists keep their capacity, so that
+// switching an object on and off allocates nothing once it has been done. (A deque, so that a deeper
+// delivery adding a list leaves the outer ones where they are.) Per thread, as each engine is.
+class ScratchList {
+public:
+    ScratchList() : list_(take()) {}
+    ~ScratchList() {
+        list_.clear();
+        --pool().inUse;
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::vector<Component*>& operator*() const { return list_; }
+    std::vector<Component*>* operator->() const { return &list_; }
+
+private:
+    struct Pool {
+        std::deque<std::vector<Component*>> lists;
+        std::size_t inUse = 0;
+    };
+    static Pool& pool() {
+        thread_local Pool scratch;
+        return scratch;
+    }
+    static std::vector<Component*>& take() {
+        Pool& scratch = pool();
+        if (scratch.inUse == scratch.lists.size()) scratch.lists.emplace_back();
+        return scratch.lists[scratch.inUse++];
+    }
+
+    std::vector<Component*>& list_;
+};
 
 // Sets the hierarchy state of `object` and below, collecting the components of every object whose state
 // changed (depth-first, which is scene order within a subtree).
@@ -30,30 +79,31 @@ void updateStates(GameObject& object, bool parentActive, std::vector<Component*>
 } // namespace
 
 void Lifecycle::hierarchyChanged(GameObject& root, bool parentActive) {
-    std::vector<Component*> changed;
-    updateStates(root, parentActive, changed, [](GameObject& object, bool active) {
+    ScratchList changed;
+    updateStates(root, parentActive, *changed, [](GameObject& object, bool active) {
         if (object.destroyed_ || object.activeInHierarchy_ == active) return false;
         object.setHierarchyState(active);
         return true;
     });
-    deliver(changed);
+    deliver(*changed);
 }
 
 void Lifecycle::componentChanged(Component& component) {
-    std::vector<Component*> changed{&component};
-    deliver(changed);
+    ScratchList changed;
+    changed->push_back(&component);
+    deliver(*changed);
 }
 
 void Lifecycle::startScene(Scene& scene) {
     scene.live_ = true;
-    std::vector<Component*> changed;
+    ScratchList changed;
     for (GameObject* root : scene.roots()) {
-        updateStates(*root, true, changed, [](GameObject& object, bool active) {
+        updateStates(*root, true, *changed, [](GameObject& object, bool active) {
             object.setHierarchyState(active);
             return true;
         });
     }
-    deliver(changed);
+    deliver(*changed);
 }
 
 void Lifecycle::startSubtree(GameObject& root) {
@@ -62,12 +112,13 @@ void Lifecycle::startSubtree(GameObject& root) {
 }
 
 void Lifecycle::deliver(std::vector<Component*>& changed) {
-    std::vector<Component*> behaviours;
+    ScratchList scratch;
+    std::vector<Component*>& behaviours = *scratch;
     for (Component* c : changed) {
         if (dynamic_cast<Behaviour*>(c)) behaviours.push_back(c);
         else goLive(*c);
     }
-    std::stable_sort(behaviours.begin(), behaviours.end(), byHookOrder);
+    sortByHookOrder(behaviours);
     for (Component* c : behaviours) {
         goLive(*c);
         goDead(*c);
@@ -112,15 +163,17 @@ void Lifecycle::collect(GameObject& root, std::vector<Component*>& out) {
 }
 
 void Lifecycle::destroying(GameObject& root) {
-    std::vector<Component*> all;
+    ScratchList scratchAll;
+    std::vector<Component*>& all = *scratchAll;
     collect(root, all);
     for (Component* c : all)
         if (!c->owner_->destroyed_) c->owner_->markDestroyed();
     deliver(all); // everything live goes dead: OnDisable, routines stopped
-    std::vector<Component*> behaviours;
+    ScratchList scratchBehaviours;
+    std::vector<Component*>& behaviours = *scratchBehaviours;
     for (Component* c : all)
         if (dynamic_cast<Behaviour*>(c)) behaviours.push_back(c);
-    std::stable_sort(behaviours.begin(), behaviours.end(), byHookOrder);
+    sortByHookOrder(behaviours);
     for (Component* c : behaviours) destroying(*c);
     for (Component* c : all)
         if (!dynamic_cast<Behaviour*>(c)) destroying(*c);

@@ -30,11 +30,20 @@ void Captions::Awake() {
 }
 
 void Captions::Update() {
-    if (captions_.empty()) return;
-    for (Caption& caption : captions_)
-        caption.secondsLeft -= time().unscaledDeltaTime();
-    if (std::erase_if(captions_, [](const Caption& caption) { return caption.secondsLeft <= 0.0f; }) > 0)
-        refreshLines();
+    if (showingCount_ == 0) return;
+    for (std::size_t i = 0; i < showingCount_; ++i)
+        captions_[i].secondsLeft -= time().unscaledDeltaTime();
+    dropExpired();
+}
+
+// Keeps the order of those left; swapping rather than assigning keeps every slot's string buffer.
+void Captions::dropExpired() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < showingCount_; ++i)
+        if (captions_[i].secondsLeft > 0.0f) std::swap(captions_[kept++], captions_[i]);
+    if (kept == showingCount_) return;
+    showingCount_ = kept;
+    refreshLines();
 }
 
 void Captions::Show(const std::string& key) {
@@ -44,27 +53,32 @@ void Captions::Show(const std::string& key) {
 // A sound heard every frame asks every frame: the key is copied only when its caption goes up.
 void Captions::showKey(std::string_view key) {
     if (!switchedOn_ || isShowing(key)) return;
-    captions_.insert(captions_.begin(), Caption{std::string(key), showSeconds});
-    if (captions_.size() > kLineCount) captions_.resize(kLineCount);
+    // The oldest (or a free slot) moves to the front and takes the new caption.
+    showingCount_ = std::min(showingCount_ + 1, kLineCount);
+    std::rotate(captions_.begin(), captions_.begin() + std::ptrdiff_t(showingCount_ - 1),
+                captions_.begin() + std::ptrdiff_t(showingCount_));
+    captions_.front().key.assign(key);
+    captions_.front().secondsLeft = showSeconds;
     refreshLines();
 }
 
 std::vector<std::string> Captions::showing() const {
     std::vector<std::string> keys;
-    for (const Caption& caption : captions_)
-        keys.push_back(caption.key);
+    for (std::size_t i = 0; i < showingCount_; ++i)
+        keys.push_back(captions_[i].key);
     return keys;
 }
 
 bool Captions::isShowing(std::string_view key) const {
-    return std::ranges::any_of(captions_, [key](const Caption& caption) { return caption.key == key; });
+    return std::any_of(captions_.begin(), captions_.begin() + std::ptrdiff_t(showingCount_),
+                       [key](const Caption& caption) { return caption.key == key; });
 }
 
 void Captions::refreshLines() {
     for (std::size_t line = 0; line < lineBoxes.size(); ++line) {
-        const bool used = line < captions_.size();
+        const bool used = line < showingCount_;
         if (used && line < lineTexts.size() && lineTexts[line])
-            lineTexts[line]->text = engine::Localization::text(prefs(), captions_[line].key);
+            lineTexts[line]->text.assign(engine::Localization::textView(prefs(), captions_[line].key));
         if (lineBoxes[line]) lineBoxes[line]->setActive(used);
     }
 }

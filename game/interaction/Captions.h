@@ -5,6 +5,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,10 +58,14 @@ private:
 
     void showKey(std::string_view key);
     bool isShowing(std::string_view key) const;
+    void dropExpired();
     void refreshLines();
 
-    // Newest first; the switch is read as the scene starts, since it can only change on the menu.
-    std::vector<Caption> captions_;
+    // The first `showingCount_` are showing, newest first. Captions come and go while a hunter roams, so
+    // the slots keep their strings and are rotated and refilled rather than made anew. The switch is read
+    // as the scene starts, since it can only change on the menu.
+    std::array<Caption, kLineCount> captions_;
+    std::size_t showingCount_ = 0;
     bool switchedOn_ = true;
 };
 

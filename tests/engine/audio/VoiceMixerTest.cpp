@@ -90,7 +90,7 @@ TEST(SdlAudioTest, OpensOnTheDummyDriverAndTakesCommands) {
     ASSERT_TRUE(audio) << error;
     EXPECT_FALSE(fellBack);
     auto beep = clip(22050, 1, std::vector<float>(22050, 0.1f));
-    audio->start({1, "/Speaker", beep, {1.0f, 1.0f, true}, false});
+    audio->start({1, nullptr, beep, {1.0f, 1.0f, true}, false});
     audio->update(1, {0.5f, 1.0f, true});
     audio->stop(1, false);
     audio.reset();

@@ -176,6 +176,27 @@ TEST_F(NavMeshAgentTest, MovedByOtherCodeItReplansFromWhereItIs) {
     EXPECT_NEAR(glm::distance(agent.transform().position(), glm::vec3(-5.0f, 0.0f, -8.0f)), 0.0f, 0.05f);
 }
 
+// Plans reuse the corners of earlier ones: each new path holds only its own corners, whether it is longer
+// or shorter than the one before, and a plan that fails leaves the current path as it was.
+TEST_F(NavMeshAgentTest, EachPlanReplacesThePathBeforeItWholeAndAFailedOneKeepsIt) {
+    NavMeshAgent& agent = agentAt({-5.0f, 0.0f, 0.0f});
+    const glm::vec3 aroundTheWall{5.0f, 0.0f, 0.0f}, alongIt{-5.0f, 0.0f, -8.0f};
+    ASSERT_TRUE(agent.setDestination(aroundTheWall));
+    const std::vector<glm::vec3> around = agent.pathCorners();
+    ASSERT_GE(around.size(), 3u);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(agent.setDestination(alongIt));
+        EXPECT_EQ(agent.pathCorners().size(), 2u) << "a straight walk: the feet and the end";
+        EXPECT_NEAR(glm::distance(agent.destination(), alongIt), 0.0f, 0.05f);
+        EXPECT_FALSE(agent.setDestination({0.0f, 0.0f, 60.0f}));
+        EXPECT_EQ(agent.pathCorners().size(), 2u);
+        EXPECT_NEAR(glm::distance(agent.destination(), alongIt), 0.0f, 0.05f);
+        ASSERT_TRUE(agent.setDestination(aroundTheWall));
+        EXPECT_EQ(agent.pathCorners(), around);
+    }
+}
+
 TEST_F(NavMeshAgentTest, OffTheMeshItCannotSetADestination) {
     NavMeshAgent& agent = agentAt({0.0f, 10.0f, 30.0f});
     EXPECT_FALSE(agent.isOnNavMesh());

@@ -34,6 +34,20 @@ const engine::ClassTable<FixedUpdatesThroughBase> fixedTable("LifecycleFixedUpda
     t.template inherits<UpdatesOnly>();
 });
 
+// Switches its target with itself, from inside its own hooks, so that a change of state starts another
+// while the first is being delivered.
+class SwitchesTarget : public testing_support::EarlyRecorder {
+public:
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (target) target->setActive(true);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (target) target->setActive(false);
+    }
+};
+
 } // namespace
 
 static_assert(engine::overriddenFrameHooks<UpdatesOnly>() == engine::Behaviour::kUpdate);
@@ -126,6 +140,70 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotA
     EXPECT_THAT(take(), ElementsAre("p.OnEnable", "c.OnEnable"));
 }
 
+// A lamp that flickers: its object switched off and on many times within one frame. Each switch delivers
+// its hooks in hook order (execution order, then scene order) whatever came before, with few behaviours
+// and with more than a handful, and Start still runs once, on the next frame.
+TEST_F(LifecycleTest, SwitchingAnObjectOffAndOnManyTimesInOneFrameKeepsTheHookOrder) {
+    for (int children : {1, 40}) {
+        SCOPED_TRACE(testing::Message() << children << " children");
+        auto& lamp = make("Lamp");
+        std::vector<std::string> offs, ons, starts;
+        for (int i = 0; i < children; ++i) {
+            auto& child = make("Bulb", &lamp.transform());
+            const std::string late = "late" + std::to_string(i), early = "early" + std::to_string(i);
+            recorder("", child).label = late;
+            recorderOf<EarlyRecorder>("", child).label = early;
+            offs.insert(offs.begin() + i, early + ".OnDisable");
+            offs.push_back(late + ".OnDisable");
+            starts.insert(starts.begin() + i, early + ".Start");
+            starts.push_back(late + ".Start");
+        }
+        for (const std::string& off : offs)
+            ons.push_back(off.substr(0, off.find('.')) + ".OnEnable");
+        take();
+        std::vector<std::string> expected;
+        for (int flicker = 0; flicker < 25; ++flicker) {
+            lamp.setActive(false);
+            lamp.setActive(true);
+            expected.insert(expected.end(), offs.begin(), offs.end());
+            expected.insert(expected.end(), ons.begin(), ons.end());
+        }
+        EXPECT_EQ(take(), expected);
+        step(1, 0.01f);
+        std::vector<std::string> started = take();
+        started.resize(std::min(started.size(), starts.size()));
+        EXPECT_EQ(started, starts);
+        engine_->scenes().destroy(lamp);
+        step(1, 0.01f);
+        take();
+    }
+}
+
+// A hook that switches another object starts a delivery inside the one running: the inner one is heard in
+// full where it happens, and the outer one goes on with the behaviours it had left.
+TEST_F(LifecycleTest, AHookThatSwitchesAnotherObjectIsHeardInPlaceAndTheOuterSwitchGoesOn) {
+    auto& panel = make("Panel");
+    auto& box = make("Box");
+    auto& switcher = panel.addComponent<SwitchesTarget>();
+    switcher.label = "switcher";
+    switcher.target = engine::Handle<engine::GameObject>(box);
+    recorder("text", panel);
+    recorder("frame", panel);
+    recorder("box", box);
+    recorderOf<EarlyRecorder>("boxEarly", box);
+    take();
+    for (int round = 0; round < 3; ++round) {
+        panel.setActive(false);
+        EXPECT_THAT(take(), ElementsAre("switcher.OnDisable", "boxEarly.OnDisable", "box.OnDisable",
+                                        "text.OnDisable", "frame.OnDisable"));
+        EXPECT_FALSE(box.activeSelf());
+        panel.setActive(true);
+        EXPECT_THAT(take(), ElementsAre("switcher.OnEnable", "boxEarly.OnEnable", "box.OnEnable",
+                                        "text.OnEnable", "frame.OnEnable"));
+        EXPECT_TRUE(box.activeSelf());
+    }
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndHandlesReadAsGone) {
     auto& doomed = make("Doomed");
     auto& child = make("Child", &doomed.transform());
@@ -182,6 +260,20 @@ TEST_F(LifecycleTest, ObjectsMarkedToSurviveKeepTheirStateAcrossASceneSwitch) {
     EXPECT_EQ(engine_->scenes().findByPath("//Keeper"), &keeper);
     stepSeconds(0.5f);
     EXPECT_EQ(kept.calls, 1);
+}
+
+TEST_F(LifecycleTest, APathNamesEveryParentAndMarksTheObjectsThatSurviveLoads) {
+    auto& house = make("House");
+    auto& door = make("Kitchen Door", &house.transform());
+    auto& leaf = make("L", &door.transform());
+    auto& keeper = make("Keeper");
+    auto& kept = make("Kept Child", &keeper.transform());
+    engine_->scenes().dontDestroyOnLoad(keeper);
+    const std::pair<engine::GameObject*, const char*> cases[] = {
+        {&house, "/House"}, {&door, "/House/Kitchen Door"}, {&leaf, "/House/Kitchen Door/L"},
+        {&keeper, "//Keeper"}, {&kept, "//Keeper/Kept Child"}};
+    for (const auto& [object, path] : cases)
+        EXPECT_EQ(object->path(), path);
 }
 
 TEST_F(LifecycleTest, ClassWideFieldsResetThroughTheRegistry) {

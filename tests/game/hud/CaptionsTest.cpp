@@ -108,6 +108,11 @@ TEST_F(CaptionsTest, TwoCaptionsStackNewestAtTheBottomAndAThirdPushesTheOldestOu
     cue("caption.door");
     cue("caption.hunter_chase");
     EXPECT_EQ(captions().showing(), (Keys{"caption.hunter_chase", "caption.door"}));
+    EXPECT_EQ(line(0), Localization::text(prefs(), "caption.hunter_chase"));
+    EXPECT_EQ(line(1), door);
+    stepSeconds(2.4f);
+    EXPECT_EQ(captions().showing(), (Keys{"caption.hunter_chase", "caption.door"}))
+        << "the caption that came into the slot of the one pushed out has its own full time";
 }
 
 TEST_F(CaptionsTest, TheStoredSwitchIsOnUntilThePlayerTurnsItOff) {

@@ -22,6 +22,7 @@ private:
     std::vector<Animation*> live_; // in the order they came alive; players leave when they stop being live
     std::unordered_set<const Animation*> listed_; // the same players, for a constant-time "still live?"
     std::vector<Animation*> walking_;             // the frame's copy of live_, kept to reuse its memory
+    std::vector<std::unordered_set<const Animation*>::node_type> spareNodes_; // of players that left
 };
 
 namespace anim {

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
-#include <string>
 
 namespace engine {
 
@@ -17,9 +16,13 @@ struct VoiceParams {
     bool loop = false;
 };
 
+class GameObject;
+
 struct VoiceStart {
     VoiceId voice = 0;
-    std::string source; // path of the playing object, for the record
+    // The playing object, for a back-end that keeps a record; a sound device has no use for its path, so
+    // nothing is made of it unless asked for.
+    const GameObject* source = nullptr;
     AudioClipRef clip;
     VoiceParams params;
     bool oneShot = false;

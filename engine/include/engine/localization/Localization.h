@@ -38,6 +38,10 @@ public:
     // The text of `key` in the current language (or in `code`), with the fallbacks above.
     static std::string text(const Prefs& prefs, std::string_view key);
     static std::string text(std::string_view code, std::string_view key);
+    // The same without a copy, for a text that changes while the game runs: it views the table's string
+    // (or `key` itself), valid until the tables are cleared.
+    static std::string_view textView(const Prefs& prefs, std::string_view key);
+    static std::string_view textView(std::string_view code, std::string_view key);
     // Whether the table of `code` itself holds `key` (no fallback).
     static bool hasText(std::string_view code, std::string_view key);
 

@@ -99,6 +99,7 @@ private:
     NavLocation place_; // where the feet were put last; valid for mesh `placeGeneration_`
     std::uint64_t placeGeneration_ = 0;
     NavMeshPath path_;
+    NavMeshPath planning_;              // the path being planned; the last path but one otherwise
     std::uint64_t plannedDoorways_ = 0; // the doorway generation the path was planned under
     std::size_t nextCorner_ = 1;
     bool offPath_ = false;        // the last step slid off the line between corners
