@@ -29,7 +29,7 @@ struct Chapter {
 };
 
 const char* targetPath(Target target) {
-    return target == Key ? "/Ch1Root/Keys/K1" : "/House/Doors/FrontDoor Doorway/FrontDoor/Leaf";
+    return target == Key ? "/Ch1Root/Keys/K1" : "/House/Doors/FrontDoor Doorway/FrontDoor Way/FrontDoor/Leaf";
 }
 
 // The eye three metres from the target, on the level of its centre, facing it; the sky straight above.
