@@ -32,7 +32,9 @@ std::pair<Object*, Object*> keyBox(Object& parent, int index, double x) {
 
 // A jail-door leaf in Cell B's frame: barred, frozen until the seventh hit frees it.
 Object& jailLeaf(Object& parent, const std::string& name, bool active) {
-    Object& leaf = parent.child(name).at({-11, 1.1, 8.1});
+    // Leant a little out of the cell, so the leaf freed by the breaking hit falls into the corridor rather
+    // than standing balanced in its doorway.
+    Object& leaf = parent.child(name).at({-11, 1.1, 8.1}).rotated({0, 0, -3});
     if (!active) leaf.inactive();
     leaf.add("BoxCollider")["size"] = vec({0.08, 2.2, 1.2});
     Json& rb = leaf.add("Rigidbody");
