@@ -3,8 +3,6 @@
 #include "BuiltinMeshes.h"
 #include "ShaderSources.h"
 
-#include "engine/core/Log.h"
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -16,6 +14,7 @@ namespace engine::render {
 namespace {
 
 using Frustum = std::array<glm::vec4, 6>;
+constexpr float kPi = 3.14159265f;
 
 // The six planes of a view-projection matrix, pointing inwards (Gribb and Hartmann).
 Frustum frustumOf(const glm::mat4& viewProjection) {
@@ -34,6 +33,35 @@ bool sphereVisible(const Frustum& frustum, glm::vec3 centre, float radius) {
 // Opaque draws are grouped by texture within bands of this depth from the eye.
 constexpr float kDepthBandMetres = 3.0f;
 
+// The distance from the eye at which the lit shader's fog reaches one, with its guard against an empty range,
+// and a little more, so that a pixel's interpolated position cannot fall short of it.
+float fullFogMetres(const Fog& fog) {
+    constexpr float kMarginMetres = 0.01f;
+    return std::max(fog.endMetres, fog.startMetres + 0.001f) + kMarginMetres;
+}
+
+glm::vec3 encodedSrgb(glm::vec3 linear) { return glm::pow(glm::clamp(linear, 0.0f, 1.0f), glm::vec3(1.0f / 2.2f)); }
+
+// Whether a surface that shows the fog colour alone looks the same as the background drawn where it is
+// missing: the view's clear colour, opaque (a camera drawing into a texture may be shown with its alpha), and
+// within one step of eight bits of the encoded fog colour in each channel.
+bool fogLooksLikeClear(const Fog& fog, glm::vec4 clearColor) {
+    constexpr float kStep = 1.0f / 255.0f;
+    const glm::vec3 apart = glm::abs(encodedSrgb(fog.color) - encodedSrgb(glm::vec3(clearColor)));
+    return clearColor.a >= 1.0f - kStep && std::max({apart.x, apart.y, apart.z}) <= kStep;
+}
+
+// Whether a sphere reaches into a cone: its centre is within the cone's angle widened by the angle the
+// sphere spans as seen from the apex.
+bool sphereInCone(glm::vec3 apex, glm::vec3 direction, float halfAngle, glm::vec3 centre, float radius) {
+    const glm::vec3 offset = centre - apex;
+    const float distance = glm::length(offset);
+    if (distance <= radius) return true;
+    const float reach = halfAngle + std::asin(radius / distance);
+    if (reach >= kPi) return true;
+    return glm::dot(offset, direction) > distance * std::cos(reach);
+}
+
 float largestScale(const glm::mat4& model) {
     return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
@@ -44,8 +72,10 @@ float largestScale(const glm::mat4& model) {
 
 std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     auto pass = std::unique_ptr<ScenePass>(new ScenePass);
-    // The largest variant proves the shader builds here; the others follow it when first needed.
-    if (!pass->litProgram(RenderFrame::kMaxPointLights, RenderFrame::kMaxSpotLights, error)) return nullptr;
+    pass->lit_ = GlProgram::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
+    if (!pass->lit_) return nullptr;
+    pass->fogged_ = GlProgram::build("fogged", shaders::kFoggedVertex, shaders::kFoggedFragment, error);
+    if (!pass->fogged_) return nullptr;
     pass->particles_ = GlProgram::build("particles", shaders::kParticleVertex, shaders::kParticleFragment, error);
     if (!pass->particles_) return nullptr;
 
@@ -91,19 +121,6 @@ void ScenePass::createSurfaceSampling() {
     glSamplerParameteri(surfaceSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-const GlProgram* ScenePass::litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error) {
-    std::unique_ptr<GlProgram>& program = lit_[pointCount * (RenderFrame::kMaxSpotLights + 1) + spotCount];
-    if (!program && !litFailed_) {
-        const std::string counts = std::to_string(pointCount) + " point and " + std::to_string(spotCount) + " spot";
-        const std::string source = "#version 330 core\n#define POINT_COUNT " + std::to_string(pointCount) +
-                                   "\n#define SPOT_COUNT " + std::to_string(spotCount) + "\n" +
-                                   shaders::kLitFragmentBody;
-        program = GlProgram::build("lit (" + counts + " lights)", shaders::kLitVertex, source.c_str(), error);
-        litFailed_ = !program;
-    }
-    return program.get();
-}
-
 MeshId ScenePass::addMesh(const MeshData& mesh) {
     meshes_.emplace_back(mesh);
     return MeshId{static_cast<std::uint32_t>(meshes_.size() - 1)};
@@ -111,7 +128,11 @@ MeshId ScenePass::addMesh(const MeshData& mesh) {
 
 void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {
     const glm::vec3 cameraPosition = camera.position();
-    collectVisible(frame, camera);
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    const Frustum frustum = frustumOf(viewProjection);
+    fullFogMetres_ = fullFogMetres(frame.fog);
+    chooseLights(frame, frustum, cameraPosition);
+    collectVisible(frame, camera, frustum);
     buildBatches();
 
     glEnable(GL_DEPTH_TEST);
@@ -121,15 +142,9 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     // A view that mirrors the world turns every outward face clockwise on screen.
     glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
 
-    chooseLights(frame, frustumOf(camera.projection * camera.view), cameraPosition);
-    std::string error;
-    const GlProgram* lit = litProgram(lights_.pointCount, lights_.spotCount, error);
-    if (!lit) { // create() built the largest variant, so the driver has run out of something
-        if (!error.empty()) Log::error(error);
-        return;
-    }
+    const GlProgram* lit = lit_.get();
     lit->use();
-    glUniformMatrix4fv(lit->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(camera.projection * camera.view));
+    glUniformMatrix4fv(lit->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(lit->uniform("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
     glUniform3fv(lit->uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
     glUniform3fv(lit->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
@@ -147,7 +162,14 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBindSampler(0, surfaceSampler_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawBatches(0, translucentBatchStart_, stats);
+    drawBatches(0, inFogBatchStart_, stats);
+    if (inFogBatchStart_ < translucentBatchStart_) {
+        fogged_->use();
+        glUniformMatrix4fv(fogged_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(fogged_->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+        drawBatches(inFogBatchStart_, translucentBatchStart_, stats);
+        lit->use();
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -158,22 +180,32 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBindVertexArray(0);
 }
 
-void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camera) {
+// A draw wholly beyond the full fog shows the fog colour alone, lit or not: it takes no lights, and where
+// the background looks the same it is not drawn at all.
+void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camera, const Frustum& frustum) {
     opaque_.clear();
+    inFog_.clear();
     translucent_.clear();
-    const Frustum frustum = frustumOf(camera.projection * camera.view);
     const glm::vec3 eye = camera.position();
+    const bool fogHidesAsBackground = fogLooksLikeClear(frame.fog, camera.clearColor);
     for (const MeshDraw& draw : frame.meshes) {
         if ((draw.layerBit & camera.cullingMask) == 0 || draw.mesh.value >= meshes_.size()) continue;
         if (draw.color.a <= 0.0f) continue;
         const glm::vec3 centre(draw.model[3]);
-        if (!sphereVisible(frustum, centre, meshes_[draw.mesh.value].radius() * largestScale(draw.model))) continue;
+        const float radius = meshes_[draw.mesh.value].radius() * largestScale(draw.model);
+        if (!sphereVisible(frustum, centre, radius)) continue;
         const glm::vec3 offset = centre - eye;
         const float distanceSquared = glm::dot(offset, offset);
-        const auto band = static_cast<std::uint32_t>(std::sqrt(distanceSquared) / kDepthBandMetres);
-        const Visible visible{draw.mesh.value, band, draw.texture ? draw.texture.value : plainTexture_,
-                              distanceSquared, &draw};
-        (draw.color.a >= 1.0f ? opaque_ : translucent_).push_back(visible);
+        const float distance = std::sqrt(distanceSquared);
+        const bool beyondFog = distance - radius >= fullFogMetres_;
+        if (beyondFog && fogHidesAsBackground) continue;
+        const bool inFog = beyondFog && draw.color.a >= 1.0f;
+        const auto band = static_cast<std::uint32_t>(distance / kDepthBandMetres);
+        const GLuint texture = draw.texture && !inFog ? draw.texture.value : plainTexture_;
+        const Visible visible{draw.mesh.value, band, texture, distanceSquared, &draw,
+                              beyondFog ? glm::uvec4(0u) : lightsReaching(centre, radius)};
+        if (draw.color.a < 1.0f) translucent_.push_back(visible);
+        else (inFog ? inFog_ : opaque_).push_back(visible);
     }
     // Opaque: near first so the depth test rejects hidden pixels before shading them, grouped by mesh and,
     // within a band of depth, by texture: a few more draws, and the walls in front still hide the rest.
@@ -181,6 +213,10 @@ void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camer
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.band != b.band) return a.band < b.band;
         return a.texture != b.texture ? a.texture < b.texture : a.distanceSquared < b.distanceSquared;
+    });
+    // In the fog every surface looks alike, so only the mesh and nearness count.
+    std::sort(inFog_.begin(), inFog_.end(), [](const Visible& a, const Visible& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.distanceSquared < b.distanceSquared;
     });
     std::sort(translucent_.begin(), translucent_.end(),
               [](const Visible& a, const Visible& b) { return a.distanceSquared > b.distanceSquared; });
@@ -197,20 +233,26 @@ void ScenePass::buildBatches() {
             if (!sameBatch)
                 batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0});
             ++batches_.back().count;
-            instances_.push_back({v.draw->model, v.draw->color, v.draw->emission});
+            instances_.push_back({v.draw->model, v.draw->color, v.draw->emission, v.lights});
         }
     };
     append(opaque_);
+    inFogBatchStart_ = batches_.size();
+    append(inFog_);
     translucentBatchStart_ = batches_.size();
     append(translucent_);
 }
 
 void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, glm::vec3 cameraPosition) {
-    // Every light costs every pixel, so only those that reach into the view count, nearest reach first.
+    // Only lights that reach into the view count, nearest reach first; one that lights nothing nearer than
+    // the full fog changes no pixel.
+    auto reachesView = [&](glm::vec3 position, float range) {
+        return sphereVisible(frustum, position, range) &&
+               glm::distance(position, cameraPosition) - range < fullFogMetres_;
+    };
     nearestLights_.clear();
     for (const PointLight& light : frame.pointLights)
-        if (light.intensity > 0.0f && light.rangeMetres > 0.0f &&
-            sphereVisible(frustum, light.position, light.rangeMetres))
+        if (light.intensity > 0.0f && light.rangeMetres > 0.0f && reachesView(light.position, light.rangeMetres))
             nearestLights_.push_back(&light);
     auto reachGap = [cameraPosition](const PointLight* light) {
         return glm::distance(light->position, cameraPosition) - light->rangeMetres;
@@ -230,16 +272,36 @@ void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, g
     for (const SpotLight& spot : frame.spotLights) {
         if (spotCount == RenderFrame::kMaxSpotLights) break;
         if (spot.intensity <= 0.0f || spot.rangeMetres <= 0.0f || glm::length(spot.direction) <= 0.0f ||
-            !sphereVisible(frustum, spot.position, spot.rangeMetres))
+            !reachesView(spot.position, spot.rangeMetres))
             continue;
         const float halfAngle = glm::radians(std::clamp(spot.coneDegrees, 1.0f, 179.0f)) * 0.5f;
         const float soft = std::clamp(spot.softEdge01, 0.01f, 1.0f);
         lights_.spotPositionRange[spotCount] = glm::vec4(spot.position, spot.rangeMetres);
         lights_.spotDirectionOuter[spotCount] = glm::vec4(glm::normalize(spot.direction), std::cos(halfAngle));
         lights_.spotColorInner[spotCount] = glm::vec4(spot.color * spot.intensity, std::cos(halfAngle * (1.0f - soft)));
+        lights_.spotHalfAngle[spotCount] = halfAngle;
         ++spotCount;
     }
     lights_.spotCount = spotCount;
+}
+
+// A point light adds nothing past its range, a spot nothing outside its outer cone either.
+glm::uvec4 ScenePass::lightsReaching(glm::vec3 centre, float radius) const {
+    glm::uvec4 reaching(0u);
+    for (std::size_t i = 0; i < lights_.pointCount; ++i) {
+        const glm::vec4 light = lights_.pointPositionRange[i];
+        if (glm::distance(glm::vec3(light), centre) >= light.w + radius) continue;
+        reaching.y |= static_cast<std::uint32_t>(i) << (4u * reaching.x++);
+    }
+    for (std::size_t i = 0; i < lights_.spotCount; ++i) {
+        const glm::vec4 spot = lights_.spotPositionRange[i];
+        if (glm::distance(glm::vec3(spot), centre) >= spot.w + radius ||
+            !sphereInCone(glm::vec3(spot), glm::vec3(lights_.spotDirectionOuter[i]), lights_.spotHalfAngle[i], centre,
+                          radius))
+            continue;
+        reaching.w |= static_cast<std::uint32_t>(i) << (4u * reaching.z++);
+    }
+    return reaching;
 }
 
 void ScenePass::uploadLights(const GlProgram& lit) const {

@@ -15,6 +15,7 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec3 iEmission;
+layout(location = 8) in uvec4 iLights;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -22,6 +23,7 @@ out vec3 vSurface;
 out vec3 vSurfaceNormal;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+flat out uvec4 vLights;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -36,14 +38,16 @@ void main() {
     vSurfaceNormal = aNormal;
     vColor = iColor;
     vEmission = iEmission;
+    vLights = iLights;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Compiled once for each number of point and spot lights in use, after "#version" and the defines of
-// POINT_COUNT and SPOT_COUNT: a software rasteriser runs a loop with a uniform bound at full cost even when
-// it has nothing to do, while a loop of a fixed length unrolls, and vanishes at zero.
-inline constexpr const char* kLitFragmentBody = R"(
+// Each instance names the lights that reach it (vLights: the count of point lights, their indices four bits
+// each, then the same for spots), so a pixel loops over those alone. A software rasteriser runs both sides of
+// every branch but leaves a loop once no pixel of its block goes on, and all pixels of a block share the
+// triangle's list: a crate lit by the torch alone pays for one light, not for the eight the view holds.
+inline constexpr const char* kLitFragment = R"(#version 330 core
 const int MAX_POINTS = 8;
 const int MAX_SPOTS = 4;
 in vec3 vWorld;
@@ -52,6 +56,7 @@ in vec3 vSurface;
 in vec3 vSurfaceNormal;
 flat in vec4 vColor;
 flat in vec3 vEmission;
+flat in uvec4 vLights;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
@@ -81,14 +86,16 @@ void main() {
     }
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 light = uAmbient;
-    for (int i = 0; i < POINT_COUNT; ++i) {
+    for (uint n = 0u; n < vLights.x; ++n) {
+        int i = int((vLights.y >> (4u * n)) & 15u);
         vec3 toLight = uPointPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
         if (distance >= uPointPositionRange[i].w) continue;
         float facing = max(dot(normal, toLight / distance), 0.0);
         light += uPointColor[i] * facing * attenuation(distance, uPointPositionRange[i].w);
     }
-    for (int i = 0; i < SPOT_COUNT; ++i) {
+    for (uint n = 0u; n < vLights.z; ++n) {
+        int i = int((vLights.w >> (4u * n)) & 15u);
         vec3 toLight = uSpotPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
         if (distance >= uSpotPositionRange[i].w) continue;
@@ -104,6 +111,30 @@ void main() {
     vec3 albedo = vColor.rgb * texture(uSurface, uv * uSurfacePerMetre).rgb;
     vec3 color = mix(albedo * light + vEmission, uFogColor, fog);
     fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+}
+)";
+
+// Surfaces wholly past the fog's end, which show the fog colour alone: the lit shader's position and its
+// colour for a pixel at full fog, with no light, texture or surface point to carry.
+inline constexpr const char* kFoggedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kFoggedFragment = R"(#version 330 core
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(pow(clamp(uFogColor, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0);
 }
 )";
 
