@@ -30,7 +30,7 @@ GpuMesh::GpuMesh(const MeshData& mesh)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    for (GLuint location = 2; location <= 8; ++location) {
+    for (GLuint location = 2; location <= 7; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -57,7 +57,6 @@ void GpuMesh::bind(GLuint instanceBuffer, GLintptr offset) const {
                               byteOffset(offset + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offset + offsetof(MeshInstance, color)));
     glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offset + offsetof(MeshInstance, emission)));
-    glVertexAttribIPointer(8, 4, GL_UNSIGNED_INT, stride, byteOffset(offset + offsetof(MeshInstance, lights)));
 }
 
 void GpuMesh::drawInstances(GLsizei count) const {

@@ -6,7 +6,7 @@
 
 namespace engine::render {
 
-// A mesh in GPU buffers with its vertex array. The per-instance attributes (locations 2 to 8) read from a
+// A mesh in GPU buffers with its vertex array. The per-instance attributes (locations 2 to 7) read from a
 // shared instance buffer, pointed at each batch's first instance before it draws: GL 3.3 has no base
 // instance.
 class GpuMesh {
@@ -30,14 +30,11 @@ private:
     float radius_ = 0.0f;
 };
 
-// What each instance of a lit mesh carries, as the lit shader reads it. `lights` lists the lights of the view
-// that reach the instance: the number of point lights, their indices four bits each from the lowest, then
-// the same for the spot lights.
+// What each instance of a lit mesh carries, as the lit shader reads it.
 struct MeshInstance {
     glm::mat4 model;
     glm::vec4 color;
     glm::vec3 emission;
-    glm::uvec4 lights{0u};
 };
 
 } // namespace engine::render

@@ -5,8 +5,11 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -72,8 +75,8 @@ float largestScale(const glm::mat4& model) {
 
 std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     auto pass = std::unique_ptr<ScenePass>(new ScenePass);
-    pass->lit_ = GlProgram::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
-    if (!pass->lit_) return nullptr;
+    // The largest variant proves the shader builds here; the others follow it when first needed.
+    if (!pass->litProgram(RenderFrame::kMaxPointLights, RenderFrame::kMaxSpotLights, error)) return nullptr;
     pass->fogged_ = GlProgram::build("fogged", shaders::kFoggedVertex, shaders::kFoggedFragment, error);
     if (!pass->fogged_) return nullptr;
     pass->particles_ = GlProgram::build("particles", shaders::kParticleVertex, shaders::kParticleFragment, error);
@@ -121,6 +124,20 @@ void ScenePass::createSurfaceSampling() {
     glSamplerParameteri(surfaceSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
+const GlProgram* ScenePass::litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error) {
+    const std::size_t variant = pointCount * (RenderFrame::kMaxSpotLights + 1) + spotCount;
+    std::unique_ptr<GlProgram>& program = lit_[variant];
+    if (!program && !litFailed_) {
+        const std::string counts = std::to_string(pointCount) + " point and " + std::to_string(spotCount) + " spot";
+        const std::string source = "#version 330 core\n#define POINT_COUNT " + std::to_string(pointCount) +
+                                   "\n#define SPOT_COUNT " + std::to_string(spotCount) + "\n" +
+                                   shaders::kLitFragmentBody;
+        program = GlProgram::build("lit (" + counts + " lights)", shaders::kLitVertex, source.c_str(), error);
+        litFailed_ = !program;
+    }
+    return program.get();
+}
+
 MeshId ScenePass::addMesh(const MeshData& mesh) {
     meshes_.emplace_back(mesh);
     return MeshId{static_cast<std::uint32_t>(meshes_.size() - 1)};
@@ -142,17 +159,6 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     // A view that mirrors the world turns every outward face clockwise on screen.
     glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
 
-    const GlProgram* lit = lit_.get();
-    lit->use();
-    glUniformMatrix4fv(lit->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(lit->uniform("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
-    glUniform3fv(lit->uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
-    glUniform3fv(lit->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform2f(lit->uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
-    glUniform1i(lit->uniform("uSurface"), 0);
-    glUniform1f(lit->uniform("uSurfacePerMetre"), 1.0f / kSurfaceTextureMetres);
-    uploadLights(*lit);
-
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW); // orphan last frame's copy
@@ -162,18 +168,18 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBindSampler(0, surfaceSampler_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawBatches(0, inFogBatchStart_, stats);
-    if (inFogBatchStart_ < translucentBatchStart_) {
+    const ViewUniforms view{viewProjection, cameraPosition, &frame};
+    litReady_.fill(false);
+    const bool litDrawn = drawLitBatches(0, inFogBatchStart_, view, stats);
+    if (litDrawn && inFogBatchStart_ < translucentBatchStart_) {
         fogged_->use();
-        glUniformMatrix4fv(fogged_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(fogged_->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+        uploadView(*fogged_, view);
         drawBatches(inFogBatchStart_, translucentBatchStart_, stats);
-        lit->use();
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawBatches(translucentBatchStart_, batches_.size(), stats);
+    if (litDrawn) drawLitBatches(translucentBatchStart_, batches_.size(), view, stats);
     glBindSampler(0, 0); // the UI's sprites keep their own clamping
     drawParticles(frame, camera, stats);
     glDepthMask(GL_TRUE);
@@ -203,7 +209,7 @@ void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camer
         const auto band = static_cast<std::uint32_t>(distance / kDepthBandMetres);
         const GLuint texture = draw.texture && !inFog ? draw.texture.value : plainTexture_;
         const Visible visible{draw.mesh.value, band, texture, distanceSquared, &draw,
-                              beyondFog ? glm::uvec4(0u) : lightsReaching(centre, radius)};
+                              beyondFog ? 0u : lightsReaching(centre, radius)};
         if (draw.color.a < 1.0f) translucent_.push_back(visible);
         else (inFog ? inFog_ : opaque_).push_back(visible);
     }
@@ -231,9 +237,10 @@ void ScenePass::buildBatches() {
             const bool sameBatch = batches_.size() > segmentStart && batches_.back().mesh == v.mesh &&
                                    batches_.back().texture == v.texture;
             if (!sameBatch)
-                batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0});
+                batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0, 0u});
             ++batches_.back().count;
-            instances_.push_back({v.draw->model, v.draw->color, v.draw->emission, v.lights});
+            batches_.back().lights |= v.lights;
+            instances_.push_back({v.draw->model, v.draw->color, v.draw->emission});
         }
     };
     append(opaque_);
@@ -286,36 +293,85 @@ void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, g
 }
 
 // A point light adds nothing past its range, a spot nothing outside its outer cone either.
-glm::uvec4 ScenePass::lightsReaching(glm::vec3 centre, float radius) const {
-    glm::uvec4 reaching(0u);
+std::uint32_t ScenePass::lightsReaching(glm::vec3 centre, float radius) const {
+    std::uint32_t reaching = 0;
     for (std::size_t i = 0; i < lights_.pointCount; ++i) {
         const glm::vec4 light = lights_.pointPositionRange[i];
-        if (glm::distance(glm::vec3(light), centre) >= light.w + radius) continue;
-        reaching.y |= static_cast<std::uint32_t>(i) << (4u * reaching.x++);
+        if (glm::distance(glm::vec3(light), centre) < light.w + radius) reaching |= 1u << i;
     }
     for (std::size_t i = 0; i < lights_.spotCount; ++i) {
         const glm::vec4 spot = lights_.spotPositionRange[i];
-        if (glm::distance(glm::vec3(spot), centre) >= spot.w + radius ||
-            !sphereInCone(glm::vec3(spot), glm::vec3(lights_.spotDirectionOuter[i]), lights_.spotHalfAngle[i], centre,
-                          radius))
-            continue;
-        reaching.w |= static_cast<std::uint32_t>(i) << (4u * reaching.z++);
+        if (glm::distance(glm::vec3(spot), centre) < spot.w + radius &&
+            sphereInCone(glm::vec3(spot), glm::vec3(lights_.spotDirectionOuter[i]), lights_.spotHalfAngle[i], centre,
+                         radius))
+            reaching |= 1u << (kSpotBits + i);
     }
     return reaching;
 }
 
-void ScenePass::uploadLights(const GlProgram& lit) const {
-    const auto points = static_cast<GLsizei>(lights_.pointCount);
+void ScenePass::uploadView(const GlProgram& program, const ViewUniforms& view) const {
+    const RenderFrame& frame = *view.frame;
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform2f(program.uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
+    glUniform1i(program.uniform("uSurface"), 0);
+    glUniform1f(program.uniform("uSurfacePerMetre"), 1.0f / kSurfaceTextureMetres);
+}
+
+// The lights of `lights`, in the order the view chose them, packed at the front of the shader's arrays.
+void ScenePass::uploadLights(const GlProgram& lit, std::uint32_t lights) const {
+    LightUniforms taken;
+    for (std::size_t i = 0; i < lights_.pointCount; ++i) {
+        if ((lights & (1u << i)) == 0) continue;
+        taken.pointPositionRange[taken.pointCount] = lights_.pointPositionRange[i];
+        taken.pointColor[taken.pointCount++] = lights_.pointColor[i];
+    }
+    for (std::size_t i = 0; i < lights_.spotCount; ++i) {
+        if ((lights & (1u << (kSpotBits + i))) == 0) continue;
+        taken.spotPositionRange[taken.spotCount] = lights_.spotPositionRange[i];
+        taken.spotDirectionOuter[taken.spotCount] = lights_.spotDirectionOuter[i];
+        taken.spotColorInner[taken.spotCount++] = lights_.spotColorInner[i];
+    }
+    const auto points = static_cast<GLsizei>(taken.pointCount);
     if (points > 0) {
-        glUniform4fv(lit.uniform("uPointPositionRange"), points, glm::value_ptr(lights_.pointPositionRange[0]));
-        glUniform3fv(lit.uniform("uPointColor"), points, glm::value_ptr(lights_.pointColor[0]));
+        glUniform4fv(lit.uniform("uPointPositionRange"), points, glm::value_ptr(taken.pointPositionRange[0]));
+        glUniform3fv(lit.uniform("uPointColor"), points, glm::value_ptr(taken.pointColor[0]));
     }
-    const auto spots = static_cast<GLsizei>(lights_.spotCount);
+    const auto spots = static_cast<GLsizei>(taken.spotCount);
     if (spots > 0) {
-        glUniform4fv(lit.uniform("uSpotPositionRange"), spots, glm::value_ptr(lights_.spotPositionRange[0]));
-        glUniform4fv(lit.uniform("uSpotDirectionOuter"), spots, glm::value_ptr(lights_.spotDirectionOuter[0]));
-        glUniform4fv(lit.uniform("uSpotColorInner"), spots, glm::value_ptr(lights_.spotColorInner[0]));
+        glUniform4fv(lit.uniform("uSpotPositionRange"), spots, glm::value_ptr(taken.spotPositionRange[0]));
+        glUniform4fv(lit.uniform("uSpotDirectionOuter"), spots, glm::value_ptr(taken.spotDirectionOuter[0]));
+        glUniform4fv(lit.uniform("uSpotColorInner"), spots, glm::value_ptr(taken.spotColorInner[0]));
     }
+}
+
+bool ScenePass::drawLitBatches(std::size_t firstBatch, std::size_t endBatch, const ViewUniforms& view,
+                               RenderStats& stats) {
+    constexpr std::uint32_t kPointMask = (1u << kSpotBits) - 1u;
+    const GlProgram* current = nullptr;
+    for (std::size_t b = firstBatch; b < endBatch; ++b) {
+        const std::uint32_t lights = batches_[b].lights;
+        const auto points = static_cast<std::size_t>(std::popcount(lights & kPointMask));
+        const auto spots = static_cast<std::size_t>(std::popcount(lights >> kSpotBits));
+        std::string error;
+        const GlProgram* lit = litProgram(points, spots, error);
+        if (!lit) { // create() built the largest variant, so the driver has run out of something
+            if (!error.empty()) Log::error(error);
+            return false;
+        }
+        if (lit != current) {
+            lit->use();
+            current = lit;
+            bool& ready = litReady_[points * (RenderFrame::kMaxSpotLights + 1) + spots];
+            if (!ready) uploadView(*lit, view);
+            ready = true;
+        }
+        uploadLights(*lit, lights);
+        drawBatches(b, b + 1, stats);
+    }
+    return true;
 }
 
 void ScenePass::drawBatches(std::size_t firstBatch, std::size_t endBatch, RenderStats& stats) {

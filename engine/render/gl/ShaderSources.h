@@ -15,7 +15,6 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec3 iEmission;
-layout(location = 8) in uvec4 iLights;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -23,7 +22,6 @@ out vec3 vSurface;
 out vec3 vSurfaceNormal;
 flat out vec4 vColor;
 flat out vec3 vEmission;
-flat out uvec4 vLights;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -38,16 +36,15 @@ void main() {
     vSurfaceNormal = aNormal;
     vColor = iColor;
     vEmission = iEmission;
-    vLights = iLights;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Each instance names the lights that reach it (vLights: the count of point lights, their indices four bits
-// each, then the same for spots), so a pixel loops over those alone. A software rasteriser runs both sides of
-// every branch but leaves a loop once no pixel of its block goes on, and all pixels of a block share the
-// triangle's list: a crate lit by the torch alone pays for one light, not for the eight the view holds.
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// Compiled once for each number of point and spot lights a batch takes, after "#version" and the defines of
+// POINT_COUNT and SPOT_COUNT: a software rasteriser runs both sides of every branch and a loop with a
+// uniform bound at full cost even when it has nothing to do, while a loop of a fixed length unrolls, and
+// vanishes at zero. Each batch uploads only the lights that reach its instances.
+inline constexpr const char* kLitFragmentBody = R"(
 const int MAX_POINTS = 8;
 const int MAX_SPOTS = 4;
 in vec3 vWorld;
@@ -56,7 +53,6 @@ in vec3 vSurface;
 in vec3 vSurfaceNormal;
 flat in vec4 vColor;
 flat in vec3 vEmission;
-flat in uvec4 vLights;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
@@ -86,16 +82,14 @@ void main() {
     }
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 light = uAmbient;
-    for (uint n = 0u; n < vLights.x; ++n) {
-        int i = int((vLights.y >> (4u * n)) & 15u);
+    for (int i = 0; i < POINT_COUNT; ++i) {
         vec3 toLight = uPointPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
         if (distance >= uPointPositionRange[i].w) continue;
         float facing = max(dot(normal, toLight / distance), 0.0);
         light += uPointColor[i] * facing * attenuation(distance, uPointPositionRange[i].w);
     }
-    for (uint n = 0u; n < vLights.z; ++n) {
-        int i = int((vLights.w >> (4u * n)) & 15u);
+    for (int i = 0; i < SPOT_COUNT; ++i) {
         vec3 toLight = uSpotPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
         if (distance >= uSpotPositionRange[i].w) continue;
@@ -247,12 +241,12 @@ void main() {
 }
 )";
 
-// The reduced-resolution 3D view stretched over the screen: one triangle covering it, corners from
-// gl_VertexID, and one filtered texture read per pixel.
+// The reduced-resolution 3D view stretched over the screen: a strip of two triangles covering it, corners
+// from gl_VertexID, and one filtered texture read per pixel.
 inline constexpr const char* kUpscaleVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
