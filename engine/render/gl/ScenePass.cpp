@@ -3,9 +3,9 @@
 #include "BuiltinMeshes.h"
 #include "ShaderSources.h"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/core/Log.h"
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
@@ -125,8 +125,7 @@ void ScenePass::createSurfaceSampling() {
 }
 
 const GlProgram* ScenePass::litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error) {
-    const std::size_t variant = pointCount * (RenderFrame::kMaxSpotLights + 1) + spotCount;
-    std::unique_ptr<GlProgram>& program = lit_[variant];
+    std::unique_ptr<GlProgram>& program = lit_[pointCount * (RenderFrame::kMaxSpotLights + 1) + spotCount];
     if (!program && !litFailed_) {
         const std::string counts = std::to_string(pointCount) + " point and " + std::to_string(spotCount) + " spot";
         const std::string source = "#version 330 core\n#define POINT_COUNT " + std::to_string(pointCount) +
