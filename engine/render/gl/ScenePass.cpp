@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +16,6 @@ namespace engine::render {
 namespace {
 
 using Frustum = std::array<glm::vec4, 6>;
-constexpr float kPi = 3.14159265f;
 
 // The six planes of a view-projection matrix, pointing inwards (Gribb and Hartmann).
 Frustum frustumOf(const glm::mat4& viewProjection) {
@@ -52,17 +50,6 @@ bool fogLooksLikeClear(const Fog& fog, glm::vec4 clearColor) {
     constexpr float kStep = 1.0f / 255.0f;
     const glm::vec3 apart = glm::abs(encodedSrgb(fog.color) - encodedSrgb(glm::vec3(clearColor)));
     return clearColor.a >= 1.0f - kStep && std::max({apart.x, apart.y, apart.z}) <= kStep;
-}
-
-// Whether a sphere reaches into a cone: its centre is within the cone's angle widened by the angle the
-// sphere spans as seen from the apex.
-bool sphereInCone(glm::vec3 apex, glm::vec3 direction, float halfAngle, glm::vec3 centre, float radius) {
-    const glm::vec3 offset = centre - apex;
-    const float distance = glm::length(offset);
-    if (distance <= radius) return true;
-    const float reach = halfAngle + std::asin(radius / distance);
-    if (reach >= kPi) return true;
-    return glm::dot(offset, direction) > distance * std::cos(reach);
 }
 
 float largestScale(const glm::mat4& model) {
@@ -158,6 +145,17 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     // A view that mirrors the world turns every outward face clockwise on screen.
     glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
 
+    std::string error;
+    const GlProgram* lit = litProgram(lights_.pointCount, lights_.spotCount, error);
+    if (!lit) { // create() built the largest variant, so the driver has run out of something
+        if (!error.empty()) Log::error(error);
+        return;
+    }
+    const ViewUniforms view{viewProjection, cameraPosition, &frame};
+    lit->use();
+    uploadView(*lit, view);
+    uploadLights(*lit);
+
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW); // orphan last frame's copy
@@ -167,26 +165,25 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBindSampler(0, surfaceSampler_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    const ViewUniforms view{viewProjection, cameraPosition, &frame};
-    litReady_.fill(false);
-    const bool litDrawn = drawLitBatches(0, inFogBatchStart_, view, stats);
-    if (litDrawn && inFogBatchStart_ < translucentBatchStart_) {
+    drawBatches(0, inFogBatchStart_, stats);
+    if (inFogBatchStart_ < translucentBatchStart_) {
         fogged_->use();
         uploadView(*fogged_, view);
         drawBatches(inFogBatchStart_, translucentBatchStart_, stats);
+        lit->use();
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (litDrawn) drawLitBatches(translucentBatchStart_, batches_.size(), view, stats);
+    drawBatches(translucentBatchStart_, batches_.size(), stats);
     glBindSampler(0, 0); // the UI's sprites keep their own clamping
     drawParticles(frame, camera, stats);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-// A draw wholly beyond the full fog shows the fog colour alone, lit or not: it takes no lights, and where
-// the background looks the same it is not drawn at all.
+// A draw wholly beyond the full fog shows the fog colour alone, lit or not: an opaque one draws unlit, and
+// where the background looks the same it is not drawn at all.
 void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camera, const Frustum& frustum) {
     opaque_.clear();
     inFog_.clear();
@@ -207,8 +204,7 @@ void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camer
         const bool inFog = beyondFog && draw.color.a >= 1.0f;
         const auto band = static_cast<std::uint32_t>(distance / kDepthBandMetres);
         const GLuint texture = draw.texture && !inFog ? draw.texture.value : plainTexture_;
-        const Visible visible{draw.mesh.value, band, texture, distanceSquared, &draw,
-                              beyondFog ? 0u : lightsReaching(centre, radius)};
+        const Visible visible{draw.mesh.value, band, texture, distanceSquared, &draw};
         if (draw.color.a < 1.0f) translucent_.push_back(visible);
         else (inFog ? inFog_ : opaque_).push_back(visible);
     }
@@ -236,9 +232,8 @@ void ScenePass::buildBatches() {
             const bool sameBatch = batches_.size() > segmentStart && batches_.back().mesh == v.mesh &&
                                    batches_.back().texture == v.texture;
             if (!sameBatch)
-                batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0, 0u});
+                batches_.push_back({v.mesh, v.texture, static_cast<GLsizei>(instances_.size()), 0});
             ++batches_.back().count;
-            batches_.back().lights |= v.lights;
             instances_.push_back({v.draw->model, v.draw->color, v.draw->emission});
         }
     };
@@ -285,27 +280,9 @@ void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, g
         lights_.spotPositionRange[spotCount] = glm::vec4(spot.position, spot.rangeMetres);
         lights_.spotDirectionOuter[spotCount] = glm::vec4(glm::normalize(spot.direction), std::cos(halfAngle));
         lights_.spotColorInner[spotCount] = glm::vec4(spot.color * spot.intensity, std::cos(halfAngle * (1.0f - soft)));
-        lights_.spotHalfAngle[spotCount] = halfAngle;
         ++spotCount;
     }
     lights_.spotCount = spotCount;
-}
-
-// A point light adds nothing past its range, a spot nothing outside its outer cone either.
-std::uint32_t ScenePass::lightsReaching(glm::vec3 centre, float radius) const {
-    std::uint32_t reaching = 0;
-    for (std::size_t i = 0; i < lights_.pointCount; ++i) {
-        const glm::vec4 light = lights_.pointPositionRange[i];
-        if (glm::distance(glm::vec3(light), centre) < light.w + radius) reaching |= 1u << i;
-    }
-    for (std::size_t i = 0; i < lights_.spotCount; ++i) {
-        const glm::vec4 spot = lights_.spotPositionRange[i];
-        if (glm::distance(glm::vec3(spot), centre) < spot.w + radius &&
-            sphereInCone(glm::vec3(spot), glm::vec3(lights_.spotDirectionOuter[i]), lights_.spotHalfAngle[i], centre,
-                         radius))
-            reaching |= 1u << (kSpotBits + i);
-    }
-    return reaching;
 }
 
 void ScenePass::uploadView(const GlProgram& program, const ViewUniforms& view) const {
@@ -319,58 +296,18 @@ void ScenePass::uploadView(const GlProgram& program, const ViewUniforms& view) c
     glUniform1f(program.uniform("uSurfacePerMetre"), 1.0f / kSurfaceTextureMetres);
 }
 
-// The lights of `lights`, in the order the view chose them, packed at the front of the shader's arrays.
-void ScenePass::uploadLights(const GlProgram& lit, std::uint32_t lights) const {
-    LightUniforms taken;
-    for (std::size_t i = 0; i < lights_.pointCount; ++i) {
-        if ((lights & (1u << i)) == 0) continue;
-        taken.pointPositionRange[taken.pointCount] = lights_.pointPositionRange[i];
-        taken.pointColor[taken.pointCount++] = lights_.pointColor[i];
-    }
-    for (std::size_t i = 0; i < lights_.spotCount; ++i) {
-        if ((lights & (1u << (kSpotBits + i))) == 0) continue;
-        taken.spotPositionRange[taken.spotCount] = lights_.spotPositionRange[i];
-        taken.spotDirectionOuter[taken.spotCount] = lights_.spotDirectionOuter[i];
-        taken.spotColorInner[taken.spotCount++] = lights_.spotColorInner[i];
-    }
-    const auto points = static_cast<GLsizei>(taken.pointCount);
+void ScenePass::uploadLights(const GlProgram& lit) const {
+    const auto points = static_cast<GLsizei>(lights_.pointCount);
     if (points > 0) {
-        glUniform4fv(lit.uniform("uPointPositionRange"), points, glm::value_ptr(taken.pointPositionRange[0]));
-        glUniform3fv(lit.uniform("uPointColor"), points, glm::value_ptr(taken.pointColor[0]));
+        glUniform4fv(lit.uniform("uPointPositionRange"), points, glm::value_ptr(lights_.pointPositionRange[0]));
+        glUniform3fv(lit.uniform("uPointColor"), points, glm::value_ptr(lights_.pointColor[0]));
     }
-    const auto spots = static_cast<GLsizei>(taken.spotCount);
+    const auto spots = static_cast<GLsizei>(lights_.spotCount);
     if (spots > 0) {
-        glUniform4fv(lit.uniform("uSpotPositionRange"), spots, glm::value_ptr(taken.spotPositionRange[0]));
-        glUniform4fv(lit.uniform("uSpotDirectionOuter"), spots, glm::value_ptr(taken.spotDirectionOuter[0]));
-        glUniform4fv(lit.uniform("uSpotColorInner"), spots, glm::value_ptr(taken.spotColorInner[0]));
+        glUniform4fv(lit.uniform("uSpotPositionRange"), spots, glm::value_ptr(lights_.spotPositionRange[0]));
+        glUniform4fv(lit.uniform("uSpotDirectionOuter"), spots, glm::value_ptr(lights_.spotDirectionOuter[0]));
+        glUniform4fv(lit.uniform("uSpotColorInner"), spots, glm::value_ptr(lights_.spotColorInner[0]));
     }
-}
-
-bool ScenePass::drawLitBatches(std::size_t firstBatch, std::size_t endBatch, const ViewUniforms& view,
-                               RenderStats& stats) {
-    constexpr std::uint32_t kPointMask = (1u << kSpotBits) - 1u;
-    const GlProgram* current = nullptr;
-    for (std::size_t b = firstBatch; b < endBatch; ++b) {
-        const std::uint32_t lights = batches_[b].lights;
-        const auto points = static_cast<std::size_t>(std::popcount(lights & kPointMask));
-        const auto spots = static_cast<std::size_t>(std::popcount(lights >> kSpotBits));
-        std::string error;
-        const GlProgram* lit = litProgram(points, spots, error);
-        if (!lit) { // create() built the largest variant, so the driver has run out of something
-            if (!error.empty()) Log::error(error);
-            return false;
-        }
-        if (lit != current) {
-            lit->use();
-            current = lit;
-            bool& ready = litReady_[points * (RenderFrame::kMaxSpotLights + 1) + spots];
-            if (!ready) uploadView(*lit, view);
-            ready = true;
-        }
-        uploadLights(*lit, lights);
-        drawBatches(b, b + 1, stats);
-    }
-    return true;
 }
 
 void ScenePass::drawBatches(std::size_t firstBatch, std::size_t endBatch, RenderStats& stats) {

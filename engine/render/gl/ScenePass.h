@@ -32,7 +32,6 @@ private:
         GLuint texture;
         GLsizei first;
         GLsizei count;
-        std::uint32_t lights; // as Visible::lights, for all its instances together
     };
     struct ParticleInstance {
         glm::vec4 positionSize;
@@ -44,12 +43,9 @@ private:
         GLuint texture;
         float distanceSquared;
         const MeshDraw* draw;
-        // The chosen lights that reach it: bit i for point light i, bit kSpotBits + i for spot light i.
-        std::uint32_t lights;
     };
-    static constexpr std::uint32_t kSpotBits = 8;
 
-    // The lights of one view, chosen for it; each batch takes those that reach it.
+    // The lights of one view as the lit shader takes them.
     struct LightUniforms {
         std::size_t pointCount = 0;
         std::array<glm::vec4, RenderFrame::kMaxPointLights> pointPositionRange{};
@@ -58,7 +54,6 @@ private:
         std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotPositionRange{};
         std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotDirectionOuter{};
         std::array<glm::vec4, RenderFrame::kMaxSpotLights> spotColorInner{};
-        std::array<float, RenderFrame::kMaxSpotLights> spotHalfAngle{}; // radians, to the cone's outer edge
     };
     using Frustum = std::array<glm::vec4, 6>;
     static constexpr std::size_t kLitVariants = (RenderFrame::kMaxPointLights + 1) * (RenderFrame::kMaxSpotLights + 1);
@@ -72,24 +67,19 @@ private:
 
     ScenePass() = default;
     void createSurfaceSampling();
-    // The lit program for this many lights, built the first time a batch needs it; nothing if it fails to
+    // The lit program for this many lights, built the first time a view needs it; nothing if it fails to
     // build, and `error` says why.
     const GlProgram* litProgram(std::size_t pointCount, std::size_t spotCount, std::string& error);
     void collectVisible(const RenderFrame& frame, const CameraView& camera, const Frustum& frustum);
     void buildBatches();
     void chooseLights(const RenderFrame& frame, const Frustum& frustum, glm::vec3 cameraPosition);
-    // The chosen lights whose reach overlaps a sphere, as Visible::lights.
-    std::uint32_t lightsReaching(glm::vec3 centre, float radius) const;
     void uploadView(const GlProgram& program, const ViewUniforms& view) const;
-    void uploadLights(const GlProgram& lit, std::uint32_t lights) const;
-    // Each batch with the lit program for its lights; false when one fails to build.
-    bool drawLitBatches(std::size_t firstBatch, std::size_t endBatch, const ViewUniforms& view, RenderStats& stats);
+    void uploadLights(const GlProgram& lit) const;
     void drawBatches(std::size_t firstBatch, std::size_t endBatch, RenderStats& stats);
     void drawParticles(const RenderFrame& frame, const CameraView& camera, RenderStats& stats);
 
     std::array<std::unique_ptr<GlProgram>, kLitVariants> lit_;
     bool litFailed_ = false; // a variant that did not build is not tried again every frame
-    std::array<bool, kLitVariants> litReady_{}; // given this view's uniforms
     std::unique_ptr<GlProgram> fogged_;
     LightUniforms lights_;
     float fullFogMetres_ = 0.0f; // this view's: from here on every surface shows the fog colour alone

@@ -40,10 +40,9 @@ void main() {
 }
 )";
 
-// Compiled once for each number of point and spot lights a batch takes, after "#version" and the defines of
-// POINT_COUNT and SPOT_COUNT: a software rasteriser runs both sides of every branch and a loop with a
-// uniform bound at full cost even when it has nothing to do, while a loop of a fixed length unrolls, and
-// vanishes at zero. Each batch uploads only the lights that reach its instances.
+// Compiled once for each number of point and spot lights in use, after "#version" and the defines of
+// POINT_COUNT and SPOT_COUNT: a software rasteriser runs a loop with a uniform bound at full cost even when
+// it has nothing to do, while a loop of a fixed length unrolls, and vanishes at zero.
 inline constexpr const char* kLitFragmentBody = R"(
 const int MAX_POINTS = 8;
 const int MAX_SPOTS = 4;

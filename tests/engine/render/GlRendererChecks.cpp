@@ -420,8 +420,8 @@ TEST_F(GlRendererChecks, SurfacesPastTheFogShowItsColourOrAreLeftOut) {
         << "against the sky the far crate is a silhouette";
 }
 
-// Each batch takes only the lights that reach its instances' bounds: a light that misses the middle of a
-// long wall but reaches its end, or a torch whose cone catches only the wall's near edge, still lights it.
+// A light that misses the middle of a long wall but reaches its end, or a torch whose cone catches only the
+// wall's near edge, lights it there: whatever the renderer leaves out, it never judges a surface by its middle.
 TEST_F(GlRendererChecks, LightsReachSurfacesWhoseMiddleTheyMiss) {
     const struct {
         const char* light;
