@@ -4,8 +4,9 @@
 # Each scene runs twice through the game binary's screenshot mode (which draws as fast as it can, unpaced),
 # and the difference between a short and a long run leaves loading and start-up out of the figure. The
 # chapter-sized house (a few thousand boxes under the torch) is written to a temporary folder first. The
-# chapters themselves run through the console with its window, chosen as the menu chooses them, the player
-# standing at the start; there too a short and a long run are taken apart.
+# chapters themselves run through the console with its window, chosen as the menu chooses them: first during
+# the intro's camera flight (from its second second on), then with the intro skipped as a player skips it and
+# the player standing at the start; there too a short and a long run are taken apart.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -53,41 +54,47 @@ write_house() {
   echo $((id - 100))
 }
 
+# Prints the wall-clock seconds and the CPU seconds (every thread, the rasteriser's included) of a command.
+timed() {
+  local TIMEFORMAT='%R %U %S'
+  { time "$@" > /dev/null 2>&1; } 2>&1 | awk '{ print $1, $2 + $3 }'
+}
+
 seconds_for() { # scenes-dir scene frames
-  local start end
-  start=$(date +%s.%N)
-  taskset -c 0,1 "$game" --data-dir "$work" --scenes "$1" --scene "$2" --frames "$3" --width "$width" \
-    --height "$height" --screenshot "$work/shot.png" --log-level error "${scale_option[@]}" > /dev/null
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
+  timed taskset -c 0,1 "$game" --data-dir "$work" --scenes "$1" --scene "$2" --frames "$3" --width "$width" \
+    --height "$height" --screenshot "$work/shot.png" --log-level error "${scale_option[@]}"
 }
 
-chapter_seconds_for() { # chapter build-index frames
-  local start end commands="$work/chapter.txt"
-  printf 'set Menu_S.level_Selectr %d\nload %d\nframes 60\nframes %d\nquit\n' "$1" "$2" "$3" > "$commands"
-  start=$(date +%s.%N)
-  taskset -c 0,1 "$game" --data-dir "$work" --scenes scenes --console "$commands" --console-window \
-    --width "$width" --height "$height" --log-level error "${scale_option[@]}" > /dev/null
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
+chapter_seconds_for() { # chapter build-index frames [skip]
+  local commands="$work/chapter.txt" skip=""
+  [[ -n ${4:-} ]] && skip='tap /GameCanvas/SkipBtn\nseconds 4\n'
+  printf "set Menu_S.level_Selectr %d\\nload %d\\nframes 60\\n${skip}frames %d\\nquit\\n" "$1" "$2" "$3" > "$commands"
+  timed taskset -c 0,1 "$game" --data-dir "$work" --scenes scenes --console "$commands" --console-window \
+    --width "$width" --height "$height" --log-level error "${scale_option[@]}"
 }
 
-frames_per_second() { # short-seconds long-seconds
-  awk -v s="$1" -v l="$2" 'BEGIN { print 300 / (l - s) }'
+# The 300 frames between a short and a long run: frames per second of the wall clock, and the CPU time of a
+# frame, which a machine busy with other work disturbs far less.
+report() { # label short-times long-times
+  read -r short_wall short_cpu <<< "$2"
+  read -r long_wall long_cpu <<< "$3"
+  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second, %.1f ms CPU a frame\n' "$1" "$width" "$height" \
+    "$scale_label" "$(awk -v s="$short_wall" -v l="$long_wall" 'BEGIN { print 300 / (l - s) }')" \
+    "$(awk -v s="$short_cpu" -v l="$long_cpu" 'BEGIN { print (l - s) / 300 * 1000 }')"
 }
 
-measure_chapter() { # label chapter build-index
+measure_chapter() { # label chapter build-index [skip]
   local short long
-  short=$(chapter_seconds_for "$2" "$3" 30)
-  long=$(chapter_seconds_for "$2" "$3" 330)
-  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$scale_label" "$(frames_per_second "$short" "$long")"
+  short=$(chapter_seconds_for "$2" "$3" 30 "${4:-}")
+  long=$(chapter_seconds_for "$2" "$3" 330 "${4:-}")
+  report "$1" "$short" "$long"
 }
 
 measure() { # label scenes-dir scene
   local short long
   short=$(seconds_for "$2" "$3" 30)
   long=$(seconds_for "$2" "$3" 330)
-  printf '%-40s %dx%d%s, 2 cores: %.1f frames per second\n' "$1" "$width" "$height" "$scale_label" "$(frames_per_second "$short" "$long")"
+  report "$1" "$short" "$long"
 }
 
 boxes=$(write_house "$work/house")
@@ -97,3 +104,6 @@ measure "menu (scenes/Menu)" scenes Menu
 measure_chapter "chapter 1 (scenes/Levels)" 1 1
 measure_chapter "chapter 2 (scenes/Levels)" 2 1
 if [[ -f scenes/Chap3.json ]]; then measure_chapter "chapter 3 (scenes/Chap3)" 3 2; fi
+measure_chapter "chapter 1 at its start, intro skipped" 1 1 skip
+measure_chapter "chapter 2 at its start, intro skipped" 2 1 skip
+if [[ -f scenes/Chap3.json ]]; then measure_chapter "chapter 3 at its start, intro skipped" 3 2 skip; fi

@@ -120,8 +120,9 @@ struct GlRenderer::Impl {
         stretchOntoScreen();
     }
 
-    // A textured triangle, not glBlitFramebuffer: a software rasteriser's general blit path samples the
-    // source several times more slowly.
+    // A textured rectangle of two triangles, not glBlitFramebuffer: a software rasteriser's general blit path
+    // samples the source several times more slowly, and it stretches a rectangle that stays inside the
+    // texture about twice as fast as one oversized triangle over the screen.
     void stretchOntoScreen() const {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -131,7 +132,7 @@ struct GlRenderer::Impl {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, sceneTarget.texture);
         glBindVertexArray(emptyVertexArray);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindVertexArray(0);
         glEnable(GL_DEPTH_TEST);
     }

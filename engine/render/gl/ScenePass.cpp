@@ -34,6 +34,24 @@ bool sphereVisible(const Frustum& frustum, glm::vec3 centre, float radius) {
 // Opaque draws are grouped by texture within bands of this depth from the eye.
 constexpr float kDepthBandMetres = 3.0f;
 
+// The distance from the eye at which the lit shader's fog reaches one, with its guard against an empty range,
+// and a little more, so that a pixel's interpolated position cannot fall short of it.
+float fullFogMetres(const Fog& fog) {
+    constexpr float kMarginMetres = 0.01f;
+    return std::max(fog.endMetres, fog.startMetres + 0.001f) + kMarginMetres;
+}
+
+glm::vec3 encodedSrgb(glm::vec3 linear) { return glm::pow(glm::clamp(linear, 0.0f, 1.0f), glm::vec3(1.0f / 2.2f)); }
+
+// Whether a surface that shows the fog colour alone looks the same as the background drawn where it is
+// missing: the view's clear colour, opaque (a camera drawing into a texture may be shown with its alpha), and
+// within one step of eight bits of the encoded fog colour in each channel.
+bool fogLooksLikeClear(const Fog& fog, glm::vec4 clearColor) {
+    constexpr float kStep = 1.0f / 255.0f;
+    const glm::vec3 apart = glm::abs(encodedSrgb(fog.color) - encodedSrgb(glm::vec3(clearColor)));
+    return clearColor.a >= 1.0f - kStep && std::max({apart.x, apart.y, apart.z}) <= kStep;
+}
+
 float largestScale(const glm::mat4& model) {
     return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
@@ -46,6 +64,8 @@ std::unique_ptr<ScenePass> ScenePass::create(std::string& error) {
     auto pass = std::unique_ptr<ScenePass>(new ScenePass);
     // The largest variant proves the shader builds here; the others follow it when first needed.
     if (!pass->litProgram(RenderFrame::kMaxPointLights, RenderFrame::kMaxSpotLights, error)) return nullptr;
+    pass->fogged_ = GlProgram::build("fogged", shaders::kFoggedVertex, shaders::kFoggedFragment, error);
+    if (!pass->fogged_) return nullptr;
     pass->particles_ = GlProgram::build("particles", shaders::kParticleVertex, shaders::kParticleFragment, error);
     if (!pass->particles_) return nullptr;
 
@@ -111,7 +131,11 @@ MeshId ScenePass::addMesh(const MeshData& mesh) {
 
 void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderStats& stats) {
     const glm::vec3 cameraPosition = camera.position();
-    collectVisible(frame, camera);
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    const Frustum frustum = frustumOf(viewProjection);
+    fullFogMetres_ = fullFogMetres(frame.fog);
+    chooseLights(frame, frustum, cameraPosition);
+    collectVisible(frame, camera, frustum);
     buildBatches();
 
     glEnable(GL_DEPTH_TEST);
@@ -121,21 +145,15 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     // A view that mirrors the world turns every outward face clockwise on screen.
     glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
 
-    chooseLights(frame, frustumOf(camera.projection * camera.view), cameraPosition);
     std::string error;
     const GlProgram* lit = litProgram(lights_.pointCount, lights_.spotCount, error);
     if (!lit) { // create() built the largest variant, so the driver has run out of something
         if (!error.empty()) Log::error(error);
         return;
     }
+    const ViewUniforms view{viewProjection, cameraPosition, &frame};
     lit->use();
-    glUniformMatrix4fv(lit->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(camera.projection * camera.view));
-    glUniform3fv(lit->uniform("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
-    glUniform3fv(lit->uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
-    glUniform3fv(lit->uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform2f(lit->uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
-    glUniform1i(lit->uniform("uSurface"), 0);
-    glUniform1f(lit->uniform("uSurfacePerMetre"), 1.0f / kSurfaceTextureMetres);
+    uploadView(*lit, view);
     uploadLights(*lit);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -147,7 +165,13 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBindSampler(0, surfaceSampler_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawBatches(0, translucentBatchStart_, stats);
+    drawBatches(0, inFogBatchStart_, stats);
+    if (inFogBatchStart_ < translucentBatchStart_) {
+        fogged_->use();
+        uploadView(*fogged_, view);
+        drawBatches(inFogBatchStart_, translucentBatchStart_, stats);
+        lit->use();
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -158,22 +182,31 @@ void ScenePass::draw(const RenderFrame& frame, const CameraView& camera, RenderS
     glBindVertexArray(0);
 }
 
-void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camera) {
+// A draw wholly beyond the full fog shows the fog colour alone, lit or not: an opaque one draws unlit, and
+// where the background looks the same it is not drawn at all.
+void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camera, const Frustum& frustum) {
     opaque_.clear();
+    inFog_.clear();
     translucent_.clear();
-    const Frustum frustum = frustumOf(camera.projection * camera.view);
     const glm::vec3 eye = camera.position();
+    const bool fogHidesAsBackground = fogLooksLikeClear(frame.fog, camera.clearColor);
     for (const MeshDraw& draw : frame.meshes) {
         if ((draw.layerBit & camera.cullingMask) == 0 || draw.mesh.value >= meshes_.size()) continue;
         if (draw.color.a <= 0.0f) continue;
         const glm::vec3 centre(draw.model[3]);
-        if (!sphereVisible(frustum, centre, meshes_[draw.mesh.value].radius() * largestScale(draw.model))) continue;
+        const float radius = meshes_[draw.mesh.value].radius() * largestScale(draw.model);
+        if (!sphereVisible(frustum, centre, radius)) continue;
         const glm::vec3 offset = centre - eye;
         const float distanceSquared = glm::dot(offset, offset);
-        const auto band = static_cast<std::uint32_t>(std::sqrt(distanceSquared) / kDepthBandMetres);
-        const Visible visible{draw.mesh.value, band, draw.texture ? draw.texture.value : plainTexture_,
-                              distanceSquared, &draw};
-        (draw.color.a >= 1.0f ? opaque_ : translucent_).push_back(visible);
+        const float distance = std::sqrt(distanceSquared);
+        const bool beyondFog = distance - radius >= fullFogMetres_;
+        if (beyondFog && fogHidesAsBackground) continue;
+        const bool inFog = beyondFog && draw.color.a >= 1.0f;
+        const auto band = static_cast<std::uint32_t>(distance / kDepthBandMetres);
+        const GLuint texture = draw.texture && !inFog ? draw.texture.value : plainTexture_;
+        const Visible visible{draw.mesh.value, band, texture, distanceSquared, &draw};
+        if (draw.color.a < 1.0f) translucent_.push_back(visible);
+        else (inFog ? inFog_ : opaque_).push_back(visible);
     }
     // Opaque: near first so the depth test rejects hidden pixels before shading them, grouped by mesh and,
     // within a band of depth, by texture: a few more draws, and the walls in front still hide the rest.
@@ -181,6 +214,10 @@ void ScenePass::collectVisible(const RenderFrame& frame, const CameraView& camer
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.band != b.band) return a.band < b.band;
         return a.texture != b.texture ? a.texture < b.texture : a.distanceSquared < b.distanceSquared;
+    });
+    // In the fog every surface looks alike, so only the mesh and nearness count.
+    std::sort(inFog_.begin(), inFog_.end(), [](const Visible& a, const Visible& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.distanceSquared < b.distanceSquared;
     });
     std::sort(translucent_.begin(), translucent_.end(),
               [](const Visible& a, const Visible& b) { return a.distanceSquared > b.distanceSquared; });
@@ -201,16 +238,22 @@ void ScenePass::buildBatches() {
         }
     };
     append(opaque_);
+    inFogBatchStart_ = batches_.size();
+    append(inFog_);
     translucentBatchStart_ = batches_.size();
     append(translucent_);
 }
 
 void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, glm::vec3 cameraPosition) {
-    // Every light costs every pixel, so only those that reach into the view count, nearest reach first.
+    // Only lights that reach into the view count, nearest reach first; one that lights nothing nearer than
+    // the full fog changes no pixel.
+    auto reachesView = [&](glm::vec3 position, float range) {
+        return sphereVisible(frustum, position, range) &&
+               glm::distance(position, cameraPosition) - range < fullFogMetres_;
+    };
     nearestLights_.clear();
     for (const PointLight& light : frame.pointLights)
-        if (light.intensity > 0.0f && light.rangeMetres > 0.0f &&
-            sphereVisible(frustum, light.position, light.rangeMetres))
+        if (light.intensity > 0.0f && light.rangeMetres > 0.0f && reachesView(light.position, light.rangeMetres))
             nearestLights_.push_back(&light);
     auto reachGap = [cameraPosition](const PointLight* light) {
         return glm::distance(light->position, cameraPosition) - light->rangeMetres;
@@ -230,7 +273,7 @@ void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, g
     for (const SpotLight& spot : frame.spotLights) {
         if (spotCount == RenderFrame::kMaxSpotLights) break;
         if (spot.intensity <= 0.0f || spot.rangeMetres <= 0.0f || glm::length(spot.direction) <= 0.0f ||
-            !sphereVisible(frustum, spot.position, spot.rangeMetres))
+            !reachesView(spot.position, spot.rangeMetres))
             continue;
         const float halfAngle = glm::radians(std::clamp(spot.coneDegrees, 1.0f, 179.0f)) * 0.5f;
         const float soft = std::clamp(spot.softEdge01, 0.01f, 1.0f);
@@ -240,6 +283,17 @@ void ScenePass::chooseLights(const RenderFrame& frame, const Frustum& frustum, g
         ++spotCount;
     }
     lights_.spotCount = spotCount;
+}
+
+void ScenePass::uploadView(const GlProgram& program, const ViewUniforms& view) const {
+    const RenderFrame& frame = *view.frame;
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform2f(program.uniform("uFogRange"), frame.fog.startMetres, frame.fog.endMetres);
+    glUniform1i(program.uniform("uSurface"), 0);
+    glUniform1f(program.uniform("uSurfacePerMetre"), 1.0f / kSurfaceTextureMetres);
 }
 
 void ScenePass::uploadLights(const GlProgram& lit) const {

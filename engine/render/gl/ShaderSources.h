@@ -107,6 +107,30 @@ void main() {
 }
 )";
 
+// Surfaces wholly past the fog's end, which show the fog colour alone: the lit shader's position and its
+// colour for a pixel at full fog, with no light, texture or surface point to carry.
+inline constexpr const char* kFoggedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kFoggedFragment = R"(#version 330 core
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(pow(clamp(uFogColor, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
 // Particles: camera-facing round dots, four corners from gl_VertexID, one instance per particle.
 inline constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec4 iPositionSize;
@@ -216,12 +240,12 @@ void main() {
 }
 )";
 
-// The reduced-resolution 3D view stretched over the screen: one triangle covering it, corners from
-// gl_VertexID, and one filtered texture read per pixel.
+// The reduced-resolution 3D view stretched over the screen: a strip of two triangles covering it, corners
+// from gl_VertexID, and one filtered texture read per pixel.
 inline constexpr const char* kUpscaleVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -352,4 +353,102 @@ TEST_F(GlRendererChecks, TexturedSurfacesShowTheirPictureInMetres) {
     EXPECT_GT(differingPixels(plain, textured, min, max), (max.x - min.x) * (max.y - min.y) / 3);
     EXPECT_EQ(differingPixels(textured, wall(24.0f, texture), min, max), 0);
     renderer_->destroyTexture(texture);
+}
+
+namespace {
+
+// A crate at arm's length and, 34 m down the view, far past the fog's end, a bigger one with a lamp beside
+// it: whatever lights it, the far crate can only show the fog colour.
+RenderFrame foggedView(glm::vec4 clearColor, bool farCrate) {
+    RenderFrame frame;
+    frame.camera.view = glm::lookAt(kEye, kTarget, glm::vec3(0, 1, 0));
+    frame.camera.projection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.05f, 100.0f);
+    frame.camera.clearColor = clearColor;
+    frame.ambient = glm::vec3(0.05f);
+    frame.fog = {glm::vec3(0.02f, 0.02f, 0.03f), 2.0f, 10.0f};
+    frame.meshes.push_back(box({-1.0f, 1.2f, 1.5f}, glm::vec3(0.6f), glm::vec3(0.6f, 0.4f, 0.2f)));
+    frame.pointLights.push_back({{-0.5f, 1.8f, 2.5f}, glm::vec3(1.0f), 2.0f, 4.0f});
+    if (farCrate) {
+        frame.meshes.push_back(box({0.0f, 1.5f, -30.0f}, glm::vec3(3.0f), glm::vec3(0.9f)));
+        frame.pointLights.push_back({{0.0f, 1.5f, -27.0f}, glm::vec3(1.0f), 50.0f, 4.0f});
+    }
+    return frame;
+}
+
+int channelOf(float linear) { return int(std::lround(255.0f * std::pow(linear, 1.0f / 2.2f))); }
+
+} // namespace
+
+// A surface wholly past the fog's end shows the fog colour, lit or not. Where the view's background looks
+// the same (opaque, and within one 8-bit step of the fog colour) it is left out and the picture is unchanged;
+// against any other background it still stands there, a silhouette in the fog colour.
+TEST_F(GlRendererChecks, SurfacesPastTheFogShowItsColourOrAreLeftOut) {
+    const glm::vec3 fog = foggedView({}, false).fog.color;
+    const struct {
+        const char* background;
+        glm::vec4 clearColor;
+        bool drawn;
+    } cases[] = {
+        {"the fog colour", glm::vec4(fog, 1.0f), false},
+        {"a navy sky", {0.0f, 0.0f, 0.01f, 1.0f}, true},
+        {"the fog colour, see-through (a camera drawing into a texture)", glm::vec4(fog, 0.5f), true},
+    };
+    const glm::ivec2 middle = kSize / 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background);
+        const ImageFile without = draw(foggedView(c.clearColor, false));
+        const int instancesWithout = renderer_->stats().meshInstances;
+        const ImageFile with = draw(foggedView(c.clearColor, true));
+        const int instancesWith = renderer_->stats().meshInstances;
+        if (!c.drawn) {
+            EXPECT_EQ(instancesWith, instancesWithout);
+            EXPECT_EQ(differingPixels(without, with, {0, 0}, kSize), 0);
+            continue;
+        }
+        EXPECT_EQ(instancesWith, instancesWithout + 1);
+        for (int y = middle.y - 2; y <= middle.y + 2; ++y)
+            for (int x = middle.x - 2; x <= middle.x + 2; ++x) {
+                const std::uint8_t* p = with.pixel(x, y);
+                EXPECT_NEAR(p[0], channelOf(fog.r), 1) << x << ", " << y;
+                EXPECT_NEAR(p[1], channelOf(fog.g), 1) << x << ", " << y;
+                EXPECT_NEAR(p[2], channelOf(fog.b), 1) << x << ", " << y;
+            }
+    }
+    EXPECT_GT(differingPixels(draw(foggedView(cases[1].clearColor, false)), draw(foggedView(cases[1].clearColor, true)),
+                              middle - glm::ivec2(4), middle + glm::ivec2(4)),
+              40)
+        << "against the sky the far crate is a silhouette";
+}
+
+// A light that misses the middle of a long wall but reaches its end, or a torch whose cone catches only the
+// wall's near edge, lights it there: whatever the renderer leaves out, it never judges a surface by its middle.
+TEST_F(GlRendererChecks, LightsReachSurfacesWhoseMiddleTheyMiss) {
+    const struct {
+        const char* light;
+        MeshDraw wall;
+        glm::vec3 litPoint; // on the wall's face, where the light falls
+        PointLight point;
+        bool torch;
+    } cases[] = {
+        {"a lamp by the end of a long wall", box({10.0f, 1.5f, -4.0f}, {24.0f, 3.0f, 0.2f}, glm::vec3(0.6f)),
+         {-1.0f, 1.5f, -3.9f}, {{-1.0f, 1.5f, -3.4f}, glm::vec3(1.0f), 3.0f, 2.0f}, false},
+        {"the torch's cone over a wall's near edge", box({6.0f, 1.5f, -6.0f}, {8.0f, 3.0f, 0.2f}, glm::vec3(0.6f)),
+         {2.6f, 1.5f, -5.9f}, {glm::vec3(0.0f), glm::vec3(0.0f), 0.0f, 0.0f}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.light);
+        RenderFrame frame = darkRoom();
+        frame.meshes = {c.wall};
+        frame.spotLights.clear();
+        const ImageFile dark = draw(frame);
+        if (c.torch) frame.spotLights = darkRoom().spotLights;
+        else frame.pointLights = {c.point};
+        const ImageFile lit = draw(frame);
+        const glm::vec3 window = glm::project(c.litPoint, frame.camera.view, frame.camera.projection,
+                                              glm::vec4(0.0f, 0.0f, float(kSize.x), float(kSize.y)));
+        const glm::ivec2 at(int(window.x), kSize.y - 1 - int(window.y));
+        ASSERT_TRUE(at.x >= 3 && at.y >= 3 && at.x < kSize.x - 3 && at.y < kSize.y - 3) << at.x << ", " << at.y;
+        EXPECT_GT(meanLuminance(lit, at - glm::ivec2(3), at + glm::ivec2(3)),
+                  meanLuminance(dark, at - glm::ivec2(3), at + glm::ivec2(3)) + 10.0f);
+    }
 }
