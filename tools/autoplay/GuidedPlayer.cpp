@@ -3,6 +3,7 @@
 #include "autoplay/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <vector>
@@ -54,6 +55,8 @@ constexpr int kDoorsTried = 4;
 constexpr float kDoorOpening = 1.5f;
 // The floor's ways stop at a shut door's opening, about this far from the middle of its leaf.
 constexpr float kAtTheDoor = 2.5f;
+// A walk that stalls in doorways is taken up again past this many.
+constexpr int kDoorwaysCrossed = 4;
 // Through an opened door, a few steps into what lies behind it.
 constexpr float kPastTheDoor = 1.5f;
 constexpr float kReach = 2.0f;
@@ -306,15 +309,36 @@ std::string GuidedPlayer::metresTo(const std::string& thing) const {
 // closet they see lit up. Empty when the player got there, else why not.
 std::string GuidedPlayer::walkToward(const std::string& thing) {
     std::string blocked;
-    try {
-        bot_.walkTo(thing, kApproach, kWalkSeconds);
-    } catch (const BotStuck& stuck) {
-        blocked = stuck.what();
+    for (int crossed = 0;; ++crossed) {
+        try {
+            bot_.walkTo(thing, kApproach, kWalkSeconds);
+            blocked.clear();
+            break;
+        } catch (const BotStuck& stuck) {
+            blocked = stuck.what();
+        }
+        if (crossed == kDoorwaysCrossed || !stepThroughDoorway()) break;
     }
     if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
     bot_.walkStraightTo(thing, kReach * 0.5f, kStraightSeconds, true);
     if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
     return blocked.empty() ? "the floor's ways and a straight walk both end short of it" : blocked;
+}
+
+// A walk that stalls in a doorway, on the frame or a leaf standing half across it, goes on straight
+// through the opening, as a player steps square through a door they brushed.
+bool GuidedPlayer::stepThroughDoorway() {
+    const glm::vec3 at = bot_.positionOf(kPlayer);
+    for (const std::string& leaf : bot_.shownNamed(kDoorLeaf)) {
+        const std::string opening = openingOf(leaf);
+        const glm::vec3 middle = bot_.positionOf(opening);
+        if (glm::length(glm::vec2(middle.x - at.x, middle.z - at.z)) > kAtTheDoor ||
+            std::abs(middle.y - at.y) > 1.0f)
+            continue;
+        bot_.walkThrough(opening, kPastTheDoor, kStraightSeconds);
+        return true;
+    }
+    return false;
 }
 
 bool GuidedPlayer::tapPromptAt(const std::string& thing, std::string& tapped,

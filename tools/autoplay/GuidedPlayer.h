@@ -46,6 +46,7 @@ private:
     bool lookAroundLastMarker();
     bool lookAroundMe();
     std::string walkToward(const std::string& thing);
+    bool stepThroughDoorway();
     bool tapButtonNear(glm::vec3 at, std::string& tapped);
     bool tapPromptAt(const std::string& thing, std::string& tapped,
                      const std::vector<std::string>& prompts);
