@@ -55,8 +55,9 @@ constexpr int kDoorsTried = 4;
 constexpr float kDoorOpening = 1.5f;
 // The floor's ways stop at a shut door's opening, about this far from the middle of its leaf.
 constexpr float kAtTheDoor = 2.5f;
-// A walk that stalls in doorways is taken up again past this many.
-constexpr int kDoorwaysCrossed = 4;
+// A walk that stalls is taken up again this many times, through a doorway or after a step aside.
+constexpr int kWalkRestarts = 8;
+constexpr float kSidestepSeconds = 0.6f;
 // Through an opened door, a few steps into what lies behind it.
 constexpr float kPastTheDoor = 1.5f;
 constexpr float kReach = 2.0f;
@@ -308,21 +309,29 @@ std::string GuidedPlayer::metresTo(const std::string& thing) const {
 // By the floor's ways first; where they end short of the glow, straight at it, as a player walks into a
 // closet they see lit up. Empty when the player got there, else why not.
 std::string GuidedPlayer::walkToward(const std::string& thing) {
+    auto arrived = [&] {
+        return glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f;
+    };
     std::string blocked;
-    for (int crossed = 0;; ++crossed) {
+    for (int restarts = 0;; ++restarts) {
         try {
             bot_.walkTo(thing, kApproach, kWalkSeconds);
             blocked.clear();
-            break;
         } catch (const BotStuck& stuck) {
             blocked = stuck.what();
         }
-        if (crossed == kDoorwaysCrossed || !stepThroughDoorway()) break;
+        if (arrived() || restarts == kWalkRestarts) break;
+        // The ways end in a doorway (a door that walkers do not pass until it opens), or the walk caught on a
+        // corner in the open: through the opening, or a step back and aside, and the way is found again.
+        if (stepThroughDoorway()) continue;
+        if (blocked.empty()) break;
+        bot_.holdStick(restarts % 2 == 0 ? 0.7f : -0.7f, -1.0f, kSidestepSeconds);
     }
-    if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
+    if (arrived()) return {};
     bot_.walkStraightTo(thing, kReach * 0.5f, kStraightSeconds, true);
-    if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
-    return blocked.empty() ? "the floor's ways and a straight walk both end short of it" : blocked;
+    if (arrived()) return {};
+    return blocked.empty() ? "the floor's ways and a straight walk both end " + metresTo(thing) + " from it"
+                           : blocked;
 }
 
 // A walk that stalls in a doorway, on the frame or a leaf standing half across it, goes on straight
