@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         // closet (the other two are found beside it), the back-corridor key and the key upstairs. While the
         // hint button stays away, each key in hand goes to the nearest door by the floor's ways that takes it
         // (the back stairs' door, then the master bedroom's up there, not the doors below it), and the golden
-        // key that falls from the hand is looked for and taken. The sixth hint marks the annex door out in the
-        // yard, which the walk does not reach.
+        // key that falls from the hand is looked for and taken. The sixth hint marks the annex door out in
+        // the yard, which the walk does not reach.
         GuidedCase{"ChapterTwoAfterTheRouteOfChapterOne",
                    {"--autoplay", "chapter2"},
                    {"the chapters before them follow their routes", "summary: chapter 1 cleared",

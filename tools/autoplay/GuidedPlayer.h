@@ -48,8 +48,7 @@ private:
     std::string walkToward(const std::string& thing);
     bool stepThroughDoorway();
     bool tapButtonNear(glm::vec3 at, std::string& tapped);
-    bool tapPromptAt(const std::string& thing, std::string& tapped,
-                     const std::vector<std::string>& prompts);
+    bool tapPromptAt(const std::string& thing, std::string& tapped, const std::vector<std::string>& prompts);
     void finish();
     void stop(std::string notCovered);
     std::string seconds() const;
