@@ -86,8 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "the hints could not be bought: the video button showed \"NO CONNECTION\""},
                    {kMarkerAt}},
         // Chapter 1 follows its route to open chapter 2. There the hints mark the first switch of each
-        // closet (the other two are found beside it), the back-corridor key and the key upstairs; then
-        // the hint button stays away until a door is opened, and the key in hand opens no door near it.
+        // closet (the other two are found beside it), the back-corridor key and the key upstairs. While the
+        // hint button stays away, each key in hand goes to the nearest door by the floor's ways that takes it
+        // (the back stairs' door, then the master bedroom's up there, not the doors below it), and the golden
+        // key that falls from the hand is looked for and taken. The sixth hint marks the annex door out in
+        // the yard, which the walk does not reach.
         GuidedCase{"ChapterTwoAfterTheRouteOfChapterOne",
                    {"--autoplay", "chapter2"},
                    {"the chapters before them follow their routes", "summary: chapter 1 cleared",
@@ -97,9 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "chapter 2 hint 2: marker at /Ch2Root/GlowTasks/T2a",
                     "glowHand at /Ch2Root/GlowTasks/T2c tapped",
                     "chapter 2 hint 3: marker at /Ch2Root/BackCorridor/KA",
-                    "chapter 2 hint 4: marker at /Ch2Root/Upstairs/KB", "summary: chapter 2 not cleared",
-                    "hints bought 4", "not covered by the hints: \"Key in hand? Use it on its door"},
-                   {"summary: chapter 2 cleared", "the hints could not be bought"}},
+                    "the key in hand tried on /House/Doors/BackStairsDoor Doorway/BackStairsDoor Way/"
+                    "BackStairsDoor/Leaf, doorgui tapped, walked through",
+                    "chapter 2 hint 4: marker at /Ch2Root/Upstairs/KB",
+                    "the key in hand tried on /House/Doors/MasterBedroomDoor Doorway/MasterBedroomDoor Way/"
+                    "MasterBedroomDoor/Leaf, doorgui tapped, walked through",
+                    "chapter 2 hint 5: marker at /Ch2Root/Upstairs/GK0/Key_Golden", "hand2pikdrop tapped",
+                    "no hint offered: looked around, handgui at /Key_Golden tapped",
+                    "chapter 2 hint 6: marker at /Grounds/AnnexDoor Doorway/AnnexDoor Way/AnnexDoor",
+                    "summary: chapter 2 not cleared", "hints bought 6",
+                    "not covered by the hints: \"A baby is crying outside."},
+                   {"summary: chapter 2 cleared", "the hints could not be bought", "it did not fit"}},
         // The meat, the dog's bowl and the oil can each by a hint; the fourth points at the monster, which
         // gets a meter but no marker, so nothing shows where to pour the oil.
         GuidedCase{"ChapterThreeAfterTheRoutesOfChaptersOneAndTwo",

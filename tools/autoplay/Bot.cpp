@@ -437,6 +437,19 @@ void Bot::walkStraightTo(const std::string& path, float near, float seconds, boo
     frames(1);
 }
 
+void Bot::walkThrough(const std::string& path, float beyond, float seconds) {
+    const glm::vec3 from = player().transform().position();
+    const glm::vec3 opening = object(path).transform().position();
+    glm::vec3 across(opening.x - from.x, 0.0f, opening.z - from.z);
+    if (glm::length(across) < 0.01f) return;
+    const glm::vec3 goal = opening + glm::normalize(across) * beyond;
+    const float end = gameTime() + seconds;
+    while (horizontalDistance(player().transform().position(), goal) > kCornerReached && gameTime() < end)
+        steerToward(goal);
+    command("input release");
+    frames(1);
+}
+
 void Bot::face(const std::string& path) {
     command("lookat " + quoted(object(path).path()));
     frames(2);
@@ -518,6 +531,16 @@ std::vector<std::string> Bot::solidThingsNear(glm::vec3 point, float radius) con
     for (auto& [distance, path] : near)
         paths.push_back(std::move(path));
     return paths;
+}
+
+std::optional<float> Bot::walkingDistanceTo(const std::string& path, float reach) const {
+    const glm::vec3 from = player().transform().position();
+    const glm::vec3 goal = object(path).transform().position();
+    engine::NavMeshPath route;
+    if (!engine::NavMesh(engine_).calculatePath(from, goal, route) || route.corners.empty()) return {};
+    const float step = walkingDistance(route.corners.back(), goal);
+    if (step > reach) return {};
+    return route.length() + step;
 }
 
 bool Bot::adOnScreen() const {

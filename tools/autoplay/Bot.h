@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // Where the navigation mesh has no way (a stair it does not climb, a doorway), straight at what the
     // player sees. `optional`: the walk may end short, when the game takes the controls on the way.
     void walkStraightTo(const std::string& path, float near, float seconds, bool optional);
+    // Straight through the opening at `path` and `beyond` metres past it, on the far side from where the
+    // player stands. It may end short, where something stands in the way.
+    void walkThrough(const std::string& path, float beyond, float seconds);
     void use(const std::string& path, const std::string& prompt, int times, float near);
     void holdStick(float x, float y, float seconds);
     void waitUntilShown(const std::string& path, float seconds);
@@ -90,6 +94,10 @@ public:
     // Where every shown object called `name` stands: copies of one thing share their path.
     std::vector<glm::vec3> whereShown(const std::string& name) const;
     std::vector<std::string> solidThingsNear(glm::vec3 point, float radius) const;
+    // How far the player walks to `path` along the floor's ways: the way's length, then the step from where
+    // it ends to the thing. Empty where the ways end farther than `reach` from it (a shut room, a floor no
+    // stair leads to).
+    std::optional<float> walkingDistanceTo(const std::string& path, float reach) const;
     // Faces `path` and steps closer until one of `prompts` shows while the view is on it, as a player looks
     // at a thing to see what it offers; the prompt that showed, or empty when none did from any reach.
     // A full-screen ad is playing over the game.

@@ -3,6 +3,7 @@
 #include "autoplay/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <vector>
@@ -52,6 +53,13 @@ constexpr float kAroundTheMarker = 2.5f;
 constexpr int kThingsLookedAt = 6;
 constexpr int kDoorsTried = 4;
 constexpr float kDoorOpening = 1.5f;
+// The floor's ways stop at a shut door's opening, about this far from the middle of its leaf.
+constexpr float kAtTheDoor = 2.5f;
+// A walk that stalls is taken up again this many times, through a doorway or after a step aside.
+constexpr int kWalkRestarts = 8;
+constexpr float kSidestepSeconds = 0.6f;
+// Through an opened door, a few steps into what lies behind it.
+constexpr float kPastTheDoor = 1.5f;
 constexpr float kReach = 2.0f;
 // Walks end a few steps short of a marker, where the thing can be seen before it is stepped up to.
 constexpr float kApproach = 3.0f;
@@ -264,7 +272,7 @@ bool GuidedPlayer::followHint() {
         return false;
     }
     std::string tapped;
-    if (!tapPromptAt(thing, tapped) && !tapButtonNear(at, tapped) && !lookAroundLastMarker()) {
+    if (!tapPromptAt(thing, tapped, kPrompts) && !tapButtonNear(at, tapped) && !lookAroundLastMarker()) {
         tellHint(seen + ", nothing prompted");
         stop("\"" + objective_ + "\" / what to do at " + thing +
              ": no prompt shows there (the player got to " + metresTo(thing) + " from it)");
@@ -301,27 +309,60 @@ std::string GuidedPlayer::metresTo(const std::string& thing) const {
 // By the floor's ways first; where they end short of the glow, straight at it, as a player walks into a
 // closet they see lit up. Empty when the player got there, else why not.
 std::string GuidedPlayer::walkToward(const std::string& thing) {
+    auto arrived = [&] {
+        return glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f;
+    };
     std::string blocked;
-    try {
-        bot_.walkTo(thing, kApproach, kWalkSeconds);
-    } catch (const BotStuck& stuck) {
-        blocked = stuck.what();
+    for (int restarts = 0;; ++restarts) {
+        try {
+            bot_.walkTo(thing, kApproach, kWalkSeconds);
+            blocked.clear();
+        } catch (const BotStuck& stuck) {
+            blocked = stuck.what();
+        }
+        if (arrived() || restarts == kWalkRestarts) break;
+        // The ways end in a doorway (a door that walkers do not pass until it opens), or the walk caught on a
+        // corner in the open: through the opening, or a step back and aside, and the way is found again.
+        if (stepThroughDoorway()) continue;
+        if (blocked.empty()) break;
+        bot_.holdStick(restarts % 2 == 0 ? 0.7f : -0.7f, -1.0f, kSidestepSeconds);
     }
-    if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
+    if (arrived()) return {};
     bot_.walkStraightTo(thing, kReach * 0.5f, kStraightSeconds, true);
-    if (glm::distance(bot_.positionOf(thing), bot_.positionOf(kPlayer)) <= kApproach + 1.0f) return {};
-    return blocked.empty() ? "the floor's ways and a straight walk both end short of it" : blocked;
+    if (arrived()) return {};
+    return blocked.empty() ? "the floor's ways and a straight walk both end " + metresTo(thing) + " from it"
+                           : blocked;
 }
 
-bool GuidedPlayer::tapPromptAt(const std::string& thing, std::string& tapped) {
-    const std::string prompt = bot_.promptAt(thing, kPrompts, kReach);
+// A walk that stalls in a doorway, on the frame or a leaf standing half across it, goes on straight
+// through the opening, as a player steps square through a door they brushed.
+bool GuidedPlayer::stepThroughDoorway() {
+    const glm::vec3 at = bot_.positionOf(kPlayer);
+    for (const std::string& leaf : bot_.shownNamed(kDoorLeaf)) {
+        const std::string opening = openingOf(leaf);
+        const glm::vec3 middle = bot_.positionOf(opening);
+        if (glm::length(glm::vec2(middle.x - at.x, middle.z - at.z)) > kAtTheDoor ||
+            std::abs(middle.y - at.y) > 1.0f)
+            continue;
+        bot_.walkThrough(opening, kPastTheDoor, kStraightSeconds);
+        return true;
+    }
+    return false;
+}
+
+bool GuidedPlayer::tapPromptAt(const std::string& thing, std::string& tapped,
+                               const std::vector<std::string>& prompts) {
+    const std::string prompt = bot_.promptAt(thing, prompts, kReach);
     if (prompt.empty()) return false;
     bot_.tapWhenShown(prompt, 0.0f, false);
     tapped = prompt;
     lastThing_ = thing;
     lastPrompt_ = prompt;
     // Taken, it hangs in the player's hand, no longer where it lay.
-    if (prompt == kHandPrompt) taken_ = "name:" + thing.substr(thing.rfind('/') + 1);
+    if (prompt == kHandPrompt) {
+        taken_ = "name:" + thing.substr(thing.rfind('/') + 1);
+        triedWithKey_.clear();
+    }
     return true;
 }
 
@@ -340,17 +381,20 @@ bool GuidedPlayer::tapButtonNear(glm::vec3 at, std::string& tapped) {
 }
 
 bool GuidedPlayer::withoutHint() {
-    if (useKeyInHand() || lookAroundLastMarker()) return true;
+    if (useKeyInHand() || lookAroundLastMarker() || lookAroundMe()) return true;
     stop("\"" + objective_ + "\" / no hint is offered and nothing near the last marker prompts");
     return false;
 }
 
-// A key in hand goes to a door: the nearest doors are tried until one takes it.
+// A key in hand goes to a door: the doors the player can walk up to are tried, the nearest by the floor's
+// ways first, until one takes it, and the player walks through the door it opened.
 bool GuidedPlayer::useKeyInHand() {
     if (taken_.empty() || !bot_.isShown(taken_) ||
         glm::distance(bot_.positionOf(taken_), bot_.positionOf(kPlayer)) > 2.0f)
         return false;
-    for (const std::string& door : doorsNearest(bot_.positionOf(kPlayer))) {
+    for (const std::string& door : doorsByWalk()) {
+        if (std::find(triedWithKey_.begin(), triedWithKey_.end(), door) != triedWithKey_.end()) continue;
+        triedWithKey_.push_back(door);
         try {
             bot_.walkTo(door, kReach * 0.75f, kWalkSeconds);
         } catch (const BotStuck&) {
@@ -360,17 +404,39 @@ bool GuidedPlayer::useKeyInHand() {
         if (prompt.empty()) continue;
         bot_.tapWhenShown(prompt, 0.0f, false);
         bot_.wait(kGlance);
-        out_ << line() << "no hint offered: the key in hand tried on " << door << ", "
-             << (bot_.isShown(taken_) ? "it did not fit" : "doorgui tapped") << " (" << seconds() << ")"
-             << std::endl;
-        if (!bot_.isShown(taken_)) {
-            taken_.clear();
-            lastThing_ = door;
-            lastPrompt_ = prompt;
-            return true;
+        if (bot_.isShown(taken_)) {
+            out_ << line() << "no hint offered: the key in hand tried on " << door << ", it did not fit ("
+                 << seconds() << ")" << std::endl;
+            continue;
         }
+        taken_.clear();
+        lastThing_ = door;
+        lastPrompt_ = prompt;
+        bot_.wait(kDoorOpening);
+        bot_.walkThrough(openingOf(door), kPastTheDoor, kStraightSeconds);
+        out_ << line() << "no hint offered: the key in hand tried on " << door
+             << ", doorgui tapped, walked through (" << seconds() << ")" << std::endl;
+        return true;
     }
     return false;
+}
+
+std::vector<std::string> GuidedPlayer::doorsByWalk() const {
+    std::vector<std::pair<float, std::string>> reachable;
+    for (std::string& door : bot_.shownNamed(kDoorLeaf))
+        if (const std::optional<float> walk = bot_.walkingDistanceTo(door, kAtTheDoor))
+            reachable.emplace_back(*walk, std::move(door));
+    std::sort(reachable.begin(), reachable.end());
+    std::vector<std::string> doors;
+    for (auto& [walk, door] : reachable)
+        doors.push_back(std::move(door));
+    return doors;
+}
+
+// A leaf hangs on its hinge in the doorway's opening: ".../<Name> Way/<Name>/Leaf".
+std::string GuidedPlayer::openingOf(const std::string& leaf) {
+    const std::size_t hinge = leaf.rfind('/', leaf.rfind('/') - 1);
+    return leaf.substr(0, hinge);
 }
 
 std::vector<std::string> GuidedPlayer::doorsNearest(glm::vec3 to) const {
@@ -406,9 +472,24 @@ bool GuidedPlayer::lookAroundLastMarker() {
     for (const std::string& thing : bot_.solidThingsNear(*lastMarker_, kAroundTheMarker)) {
         if (thing == taken_ || ++looked > kThingsLookedAt) continue;
         std::string tapped;
-        if (!tapPromptAt(thing, tapped)) continue;
+        if (!tapPromptAt(thing, tapped, kPrompts)) continue;
         out_ << line() << "no hint offered: looked around the last marker, " << promptName(tapped) << " at "
              << thing << " tapped (" << seconds() << ")" << std::endl;
+        return true;
+    }
+    return false;
+}
+
+// Nothing by the last marker either: what lies within reach is looked at for something to take, as a player
+// looks for what slipped from their hand. Taking only: a newcomer told to touch nothing breaks nothing.
+bool GuidedPlayer::lookAroundMe() {
+    int looked = 0;
+    for (const std::string& thing : bot_.solidThingsNear(bot_.positionOf(kPlayer), kAroundTheMarker)) {
+        if (thing == taken_ || ++looked > kThingsLookedAt) continue;
+        std::string tapped;
+        if (!tapPromptAt(thing, tapped, {kHandPrompt})) continue;
+        out_ << line() << "no hint offered: looked around, " << promptName(tapped) << " at " << thing
+             << " tapped (" << seconds() << ")" << std::endl;
         return true;
     }
     return false;

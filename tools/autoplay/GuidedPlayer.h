@@ -38,12 +38,17 @@ private:
     // The habits of a player the hints leave alone for a moment. False when none of them helps.
     bool withoutHint();
     bool useKeyInHand();
+    // Every door the player can walk up to, the nearest by the floor's ways first.
+    std::vector<std::string> doorsByWalk() const;
+    static std::string openingOf(const std::string& leaf);
     std::vector<std::string> doorsNearest(glm::vec3 to) const;
     bool openTheWayTo(const std::string& thing);
     bool lookAroundLastMarker();
+    bool lookAroundMe();
     std::string walkToward(const std::string& thing);
+    bool stepThroughDoorway();
     bool tapButtonNear(glm::vec3 at, std::string& tapped);
-    bool tapPromptAt(const std::string& thing, std::string& tapped);
+    bool tapPromptAt(const std::string& thing, std::string& tapped, const std::vector<std::string>& prompts);
     void finish();
     void stop(std::string notCovered);
     std::string seconds() const;
@@ -65,6 +70,7 @@ private:
     std::string lastThing_;
     std::string lastPrompt_;
     std::string taken_; // what the last hand prompt picked up, while the player may still carry it
+    std::vector<std::string> triedWithKey_; // the doors that key went to
     bool cleared_ = false;
     std::string clearShows_; // what showed the chapter cleared
     std::string objective_ = "no objective shown";
