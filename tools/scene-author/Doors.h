@@ -24,8 +24,9 @@ struct DoorPlan {
     double height = 2.4;  // a walker and its step-up fit under the lintel
     double swing = -95.0; // hinge angle when open; negative swings the leaf toward the doorway's +z
     bool halfOpen = false;
-    // False for the doors of the dog's yard: their doorways stay shut to walkers however the leaf stands,
-    // so the yard's navigation is an island the dog never leaves by walking.
+    // False for the doors that bound a hunter's part of the house (the dog's yard, the front rooms of
+    // chapter 2's hunter): their doorways stay shut to walkers however the leaf stands, so each hunter's
+    // navigation is an island it never leaves by walking.
     bool walkersPass = true;
     Color color = palette::wood;
 };

@@ -238,13 +238,20 @@ void doors(House& h, Object& house, Object& grounds) {
     gate.walkersPass = false;
     gate.color = palette::steel;
     h.doors[3] = &door(grounds, gate);
-    h.doors[4] = &door(d, plan("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0));
+    // The kitchen is the chapter-2 hunter's last room: the utility room and the cellar beyond stay out of
+    // its hunt, open or not.
+    DoorPlan utility = plan("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0);
+    utility.walkersPass = false;
+    h.doors[4] = &door(d, utility);
     DoorPlan yard = plan("YardDoor", "Untagged", {13, kGround, 10}, 0);
     yard.walkersPass = false;
     h.doors[5] = &door(d, yard);
     h.doors[6] = &door(d, plan("JailRoomDoor", "Untagged", {-2, kCellar, -5}, 90));
     DoorPlan dining = plan("DiningDoor", "Untagged", {-9, kGround, -1}, 0);
     dining.width = 2.0;
+    // The chapter-2 hunter hunts the front rooms only: let through here it would follow the player up
+    // the back stairs once the task doors stand open.
+    dining.walkersPass = false;
     auto [left, right] = doubleDoor(d, dining);
     h.doors[7] = left;
     h.doors[8] = right;
