@@ -83,6 +83,14 @@ std::pair<Object*, Object*> hunter(Object& parent, CharacterPrefabs& prefabs, in
     return {&h, attackCam};
 }
 
+// Where chapter 1's side fence stood the side path stays open to the player but not to walkers: the
+// hunter's front garden ends here, so it never follows the player along the path and the lane.
+void sidePathStop(Object& root) {
+    Json& way = root.child("SidePathStop").at({17, 0, -6}).add("NavDoorway");
+    way["center"] = vec({0, 1.2, 0});
+    way["size"] = vec({4.2, 3.0, 0.6});
+}
+
 // One hunter of each variant on the same walk-in, all hidden: the chapter shows the one of "EnemySelection".
 void hunters(Object& root, CharacterPrefabs& prefabs, Chapter2& c) {
     Object& parent = root.child("Hunters");
@@ -171,6 +179,7 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
 
     // The chosen hunter walks in at the start and hunts the front half of the ground floor.
     hunters(root, prefabs, c);
+    sidePathStop(root);
 
     c.replaceSets[0] = {boxes[0].first,        &jk1, rows[0][0], rows[0][1], rows[0][2],
                         c.indicatorSets[0][0], &kb1};
