@@ -65,6 +65,10 @@ std::pair<Object*, Object*> hunter(Object& parent, CharacterPrefabs& prefabs, in
     const std::string name = hunterPrefab(variant);
     Object& h = character(parent, prefabs, name, name, {0, 0, -28}, 0, "Walking").inactive();
     equipHunter(h, {"zombie_groan", "scream"}, 0.4, 2.0, false);
+    // Every area but the doorways' floor: the house's doors bound its part of the house whether they stand
+    // open or not, so the task doors the player opens never lead it to the back rooms and the stairs, nor
+    // the front door out to the garden and the lane.
+    h.component("NavMeshAgent")["areaMask"] = kAllAreas & ~kDoorwayArea;
     h.add("DogAttack")["enabled"] = false;
     Json& walker = h.add("Initial_Scene_Script");
     walker["patrolPoints"] = walkIn;
@@ -81,14 +85,6 @@ std::pair<Object*, Object*> hunter(Object& parent, CharacterPrefabs& prefabs, in
     glow["range"] = 6;
     glow["spotAngle"] = 50;
     return {&h, attackCam};
-}
-
-// Where chapter 1's side fence stood the side path stays open to the player but not to walkers: the
-// hunter's front garden ends here, so it never follows the player along the path and the lane.
-void sidePathStop(Object& root) {
-    Json& way = root.child("SidePathStop").at({17, 0, -6}).add("NavDoorway");
-    way["center"] = vec({0, 1.2, 0});
-    way["size"] = vec({4.2, 3.0, 0.6});
 }
 
 // One hunter of each variant on the same walk-in, all hidden: the chapter shows the one of "EnemySelection".
@@ -179,7 +175,6 @@ Chapter2 buildChapter2(SceneBuilder& scene, const House& house, Devices& devices
 
     // The chosen hunter walks in at the start and hunts the front half of the ground floor.
     hunters(root, prefabs, c);
-    sidePathStop(root);
 
     c.replaceSets[0] = {boxes[0].first,        &jk1, rows[0][0], rows[0][1], rows[0][2],
                         c.indicatorSets[0][0], &kb1};

@@ -15,6 +15,10 @@ inline constexpr double kNavOpenAngle = 60.0;
 inline constexpr double kHalfOpenAngle = 30.0;
 static_assert(kHalfOpenAngle < kNavOpenAngle, "a half-open door must keep its doorway shut");
 
+// Bits of a navigation agent's `areaMask`: every area, and the floor of a doorway (the engine's area 3).
+inline constexpr int kAllAreas = -1;
+inline constexpr int kDoorwayArea = 1 << 3;
+
 struct DoorPlan {
     std::string name;
     std::string tag = "Untagged";
@@ -24,9 +28,8 @@ struct DoorPlan {
     double height = 2.4;  // a walker and its step-up fit under the lintel
     double swing = -95.0; // hinge angle when open; negative swings the leaf toward the doorway's +z
     bool halfOpen = false;
-    // False for the doors that bound a hunter's part of the house (the dog's yard, the front rooms of
-    // chapter 2's hunter): their doorways stay shut to walkers however the leaf stands, so each hunter's
-    // navigation is an island it never leaves by walking.
+    // False for the doors of the dog's yard: their doorways stay shut to walkers however the leaf stands,
+    // so the yard's navigation is an island the dog never leaves by walking.
     bool walkersPass = true;
     Color color = palette::wood;
 };

@@ -190,9 +190,9 @@ void grounds(Object& g) {
     box(g, "Garden Bench", {-10, 0.25, -14}, {1.6, 0.5, 0.5}, palette::wood);
     box(g, "Porch", {0, 0.025, -11}, {3, 0.05, 2}, palette::stone);
     // The dog yard, fenced all round; the back gate in its north fence.
-    // A catch measures the dog's distance through fences: this hedge keeps the dog's side of it more
-    // than a catch away from anyone walking the side path to the lane.
-    fence(g, "Yard East Fence", false, 15, 10, 26, {}, kYardHedgeThickness);
+    // A catch measures the dog's distance through fences: this hedge, grown outward from the yard's edge,
+    // keeps the side path to the lane more than a catch away from the dog's floor.
+    fence(g, "Yard East Fence", false, 15 + kYardHedgeThickness / 2.0, 10, 26, {}, kYardHedgeThickness);
     fence(g, "Yard West Fence", false, -15, 10, 16);
     fence(g, "Yard North Fence", true, 26, -15, 15, {doorGap(4)});
     box(g, "Kennel", {10, 0.7, 22.5}, {1.6, 1.4, 1.6}, palette::wood);
@@ -243,20 +243,13 @@ void doors(House& h, Object& house, Object& grounds) {
     gate.walkersPass = false;
     gate.color = palette::steel;
     h.doors[3] = &door(grounds, gate);
-    // The kitchen is the chapter-2 hunter's last room: the utility room and the cellar beyond stay out of
-    // its hunt, open or not.
-    DoorPlan utility = plan("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0);
-    utility.walkersPass = false;
-    h.doors[4] = &door(d, utility);
+    h.doors[4] = &door(d, plan("KitchenUtilityDoor", "Untagged", {13, kGround, 6}, 0));
     DoorPlan yard = plan("YardDoor", "Untagged", {13, kGround, 10}, 0);
     yard.walkersPass = false;
     h.doors[5] = &door(d, yard);
     h.doors[6] = &door(d, plan("JailRoomDoor", "Untagged", {-2, kCellar, -5}, 90));
     DoorPlan dining = plan("DiningDoor", "Untagged", {-9, kGround, -1}, 0);
     dining.width = 2.0;
-    // The chapter-2 hunter hunts the front rooms only: let through here it would follow the player up
-    // the back stairs once the task doors stand open.
-    dining.walkersPass = false;
     auto [left, right] = doubleDoor(d, dining);
     h.doors[7] = left;
     h.doors[8] = right;
