@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(Chapters, AutoplayRun,
                                            // Here the dog wanders toward the annex as the bot reaches the
                                            // car; it must stay in the yard through the clear screens.
                                            AutoplayCase{"chapter2", {"--seed", "4"}, kBothChapters},
+                                           // Here the bot backs from the hunter into the dining room and
+                                           // waits there for it to leave the way to the front door.
+                                           AutoplayCase{"chapter2", {"--seed", "2"}, kBothChapters},
+                                           // Here the hunter wanders to the opened task doors: it must not
+                                           // pass them to the back rooms and the stairs.
+                                           AutoplayCase{"chapter2", {"--seed", "3"}, kBothChapters},
+                                           AutoplayCase{"chapter2", {"--seed", "7"}, kBothChapters},
+                                           // Here the dog roams the yard's east side as the bot walks the
+                                           // side path and the lane, and comes back toward the annex.
+                                           AutoplayCase{"chapter2", {"--seed", "5"}, kBothChapters},
+                                           AutoplayCase{"chapter2", {"--seed", "8"}, kBothChapters},
+                                           AutoplayCase{"chapter2", {"--seed", "6"}, kBothChapters},
+                                           AutoplayCase{"chapter2", {"--seed", "9"}, kBothChapters},
                                            AutoplayCase{"chapter3", {}, kThreeChapters},
                                            AutoplayCase{"chapter3", {"--offline"}, kThreeChapters},
                                            AutoplayCase{"all", {}, kThreeChapters},

@@ -65,6 +65,10 @@ std::pair<Object*, Object*> hunter(Object& parent, CharacterPrefabs& prefabs, in
     const std::string name = hunterPrefab(variant);
     Object& h = character(parent, prefabs, name, name, {0, 0, -28}, 0, "Walking").inactive();
     equipHunter(h, {"zombie_groan", "scream"}, 0.4, 2.0, false);
+    // Every area but the doorways' floor: the house's doors bound its part of the house whether they stand
+    // open or not, so the task doors the player opens never lead it to the back rooms and the stairs, nor
+    // the front door out to the garden and the lane.
+    h.component("NavMeshAgent")["areaMask"] = kAllAreas & ~kDoorwayArea;
     h.add("DogAttack")["enabled"] = false;
     Json& walker = h.add("Initial_Scene_Script");
     walker["patrolPoints"] = walkIn;

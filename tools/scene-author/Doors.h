@@ -15,6 +15,10 @@ inline constexpr double kNavOpenAngle = 60.0;
 inline constexpr double kHalfOpenAngle = 30.0;
 static_assert(kHalfOpenAngle < kNavOpenAngle, "a half-open door must keep its doorway shut");
 
+// Bits of a navigation agent's `areaMask`: every area, and the floor of a doorway (the engine's area 3).
+inline constexpr int kAllAreas = -1;
+inline constexpr int kDoorwayArea = 1 << 3;
+
 struct DoorPlan {
     std::string name;
     std::string tag = "Untagged";

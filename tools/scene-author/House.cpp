@@ -16,6 +16,9 @@ constexpr double kCellarHeight = 3.9; // up to the underside of the ground-floor
 // The annex's leaf: beside a 1.2 m one the walker's clearance leaves no mesh between the posts, and this
 // door is the only way from the yard to the annex and the car.
 constexpr double kAnnexDoorWidth = 1.4;
+// The yard's east hedge: with the walkers' clearance on both sides, the dog's floor and the side path's
+// lie more than the 2 m at which the dog catches once the golden key is taken.
+constexpr double kYardHedgeThickness = 2.0;
 // A switch closet's doorway, at one end of its front wall so the way in turns to the switches. Of a 0.9 m
 // gap the walker's clearance (two 0.2 m cells off each side) left nothing, so the mesh stopped at the
 // door and the nearest mesh to the switches was the garden beyond the house wall.
@@ -164,9 +167,9 @@ void upperFloor(Object& house) {
 }
 
 void fence(Object& parent, const std::string& name, bool alongX, double line, double from, double to,
-           std::vector<Opening> openings = {}) {
+           std::vector<Opening> openings = {}, double thickness = 0.1) {
     WallSpan s = span(from, to, kGround, 2.2, std::move(openings), palette::fence);
-    s.thickness = 0.1;
+    s.thickness = thickness;
     if (alongX)
         wallAlongX(parent, name, line, s);
     else
@@ -187,7 +190,9 @@ void grounds(Object& g) {
     box(g, "Garden Bench", {-10, 0.25, -14}, {1.6, 0.5, 0.5}, palette::wood);
     box(g, "Porch", {0, 0.025, -11}, {3, 0.05, 2}, palette::stone);
     // The dog yard, fenced all round; the back gate in its north fence.
-    fence(g, "Yard East Fence", false, 15, 10, 26);
+    // A catch measures the dog's distance through fences: this hedge, grown outward from the yard's edge,
+    // keeps the side path to the lane more than a catch away from the dog's floor.
+    fence(g, "Yard East Fence", false, 15 + kYardHedgeThickness / 2.0, 10, 26, {}, kYardHedgeThickness);
     fence(g, "Yard West Fence", false, -15, 10, 16);
     fence(g, "Yard North Fence", true, 26, -15, 15, {doorGap(4)});
     box(g, "Kennel", {10, 0.7, 22.5}, {1.6, 1.4, 1.6}, palette::wood);
