@@ -2,15 +2,15 @@
 // a hint bought with a test video for every step. Each run shows how far the hints lead through a chapter,
 // and where they stop, the summary names the objective the hints leave uncovered and the run fails.
 #include "LaunchOptions.h"
-#include "support/GameProcess.h"
-#include "support/TempDir.h"
+#include "support/AutoplayRun.h"
 
 #include <cctype>
 #include <gmock/gmock.h>
 
 namespace {
 
-using app_testing::GameProcess;
+using app_testing::holdsInOrder;
+using app_testing::playHeadless;
 using app_testing::ProcessResult;
 using app_testing::TempDir;
 using ::testing::HasSubstr;
@@ -27,16 +27,6 @@ void PrintTo(const GuidedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-ProcessResult playGuided(const GuidedCase& c, const TempDir& data) {
-    std::vector<std::string> arguments{
-        "--headless", "--scenes",           std::string(HH_SOURCE_DIR) + "/scenes",
-        "--data-dir", data.path().string(), "--log-level",
-        "error",      "--autoplay-guided"};
-    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    GameProcess game(arguments, GameProcess::inheritedEnvironment());
-    return game.finish(std::chrono::seconds(240));
-}
-
 class GuidedRun : public ::testing::TestWithParam<GuidedCase> {};
 
 // Every chapter so far has a step the hints do not lead through, so every run ends with a non-zero exit and
@@ -44,15 +34,11 @@ class GuidedRun : public ::testing::TestWithParam<GuidedCase> {};
 TEST_P(GuidedRun, FollowsTheHintsAsFarAsTheyLeadAndNamesTheStepTheyLeaveUncovered) {
     const GuidedCase& c = GetParam();
     TempDir data("hh-guided");
-    const ProcessResult result = playGuided(c, data);
+    std::vector<std::string> options{"--autoplay-guided"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const ProcessResult result = playHeadless(data, options);
     EXPECT_EQ(result.exitCode, 1) << result.out << result.err;
-    std::size_t from = 0;
-    for (const std::string& line : c.expected) {
-        const std::size_t at = result.out.find(line, from);
-        ASSERT_NE(at, std::string::npos) << "no \"" << line << "\" after the earlier lines in:\n"
-                                         << result.out;
-        from = at + line.size();
-    }
+    ASSERT_TRUE(holdsInOrder(result.out, c.expected));
     for (const std::string& line : c.absent)
         EXPECT_THAT(result.out, Not(HasSubstr(line)));
 }

@@ -2,15 +2,15 @@
 // the test ad networks answering and offline, on the happy path and on each capture path. It must clear the
 // chapter through its inputs alone and leave the menu showing the next chapter open (after chapter 3, the
 // menu back after the phone call).
-#include "support/GameProcess.h"
-#include "support/TempDir.h"
+#include "support/AutoplayRun.h"
 
 #include <cctype>
 #include <gmock/gmock.h>
 
 namespace {
 
-using app_testing::GameProcess;
+using app_testing::holdsInOrder;
+using app_testing::playHeadless;
 using app_testing::ProcessResult;
 using app_testing::TempDir;
 using ::testing::HasSubstr;
@@ -39,30 +39,16 @@ std::string testName(const ::testing::TestParamInfo<AutoplayCase>& info) {
     return name;
 }
 
-ProcessResult play(const AutoplayCase& c, const TempDir& data) {
-    std::vector<std::string> arguments{
-        "--headless", "--scenes",           std::string(HH_SOURCE_DIR) + "/scenes",
-        "--data-dir", data.path().string(), "--log-level",
-        "error",      "--autoplay",         c.chapter};
-    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    GameProcess game(arguments, GameProcess::inheritedEnvironment());
-    return game.finish(std::chrono::seconds(240));
-}
-
 class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
 
 TEST_P(AutoplayRun, ClearsTheChapterAndTheMenuShowsTheNextOpen) {
     const AutoplayCase& c = GetParam();
     TempDir data("hh-autoplay");
-    const ProcessResult result = play(c, data);
+    std::vector<std::string> options{"--autoplay", c.chapter};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const ProcessResult result = playHeadless(data, options);
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    std::size_t from = 0;
-    for (const std::string& summary : c.expected) {
-        const std::size_t at = result.out.find(summary, from);
-        ASSERT_NE(at, std::string::npos) << "no \"" << summary << "\" after the earlier lines in:\n"
-                                         << result.out;
-        from = at + summary.size();
-    }
+    ASSERT_TRUE(holdsInOrder(result.out, c.expected));
     EXPECT_THAT(result.out, ::testing::Not(HasSubstr("not cleared")));
 }
 
