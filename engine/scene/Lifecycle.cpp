@@ -33,24 +33,32 @@ void sortByHookOrder(std::vector<Component*>& behaviours) {
 // The lists a delivery gathers its components in. A hook may change active states again, so deliveries
 // nest: each takes the next free list and hands it back empty, and the lists keep their capacity, so that
 // switching an object on and off allocates nothing once it has been done. (A deque, so that a deeper
-// delivery adding a list leaves the outer ones where they are.) Per thread, as each engine is.
+// delivery adding a list leaves the outer ones where they are.) Per thread, as each engine is. An engine
+// that outlives its thread's pool (one held in a static, torn down after the thread's own objects) gets a
+// list of its own for each delivery.
+thread_local bool scratchPoolGone = false; // trivially destroyed, so it can be read to the thread's end
+
 class ScratchList {
 public:
-    ScratchList() : list_(take()) {}
+    ScratchList() : list_(scratchPoolGone ? &own_ : &take()) {}
     ~ScratchList() {
-        list_.clear();
-        --pool().inUse;
+        list_->clear();
+        if (list_ != &own_) --pool().inUse;
     }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
 
-    std::vector<Component*>& operator*() const { return list_; }
-    std::vector<Component*>* operator->() const { return &list_; }
+    std::vector<Component*>& operator*() const { return *list_; }
+    std::vector<Component*>* operator->() const { return list_; }
 
 private:
     struct Pool {
         std::deque<std::vector<Component*>> lists;
         std::size_t inUse = 0;
+        Pool() = default;
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+        ~Pool() { scratchPoolGone = true; }
     };
     static Pool& pool() {
         thread_local Pool scratch;
@@ -62,7 +70,8 @@ private:
         return scratch.lists[scratch.inUse++];
     }
 
-    std::vector<Component*>& list_;
+    std::vector<Component*> own_;
+    std::vector<Component*>* list_;
 };
 
 // Sets the hierarchy state of `object` and below, collecting the components of every object whose state
