@@ -367,11 +367,7 @@ std::vector<Object*> hintTargets(const SetPieces& p, const Creatures& c) {
 Chap3Scene buildChap3(const std::filesystem::path& sceneFolder) {
     CharacterPrefabs prefabs(sceneFolder);
     SceneBuilder scene;
-    // The hub's scene start runs first, the chapter's script after the hunters.
-    Object& controller = scene.root("GameController");
-    for (const char* type :
-         {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
-        controller.add(type);
+    Object& controller = buildGameController(scene);
 
     House house = buildHouse(scene);
     Creatures creatures = buildCreatures(scene, prefabs);

@@ -104,11 +104,7 @@ Markers buildMarkers(SceneBuilder& scene) {
 LevelsScene buildLevels(const std::filesystem::path& sceneFolder) {
     CharacterPrefabs prefabs(sceneFolder);
     SceneBuilder scene;
-    // The hub's scene start runs first: its object comes first, the chapter roots after it.
-    Object& controller = scene.root("GameController");
-    for (const char* type :
-         {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
-        controller.add(type);
+    Object& controller = buildGameController(scene);
 
     House house = buildHouse(scene);
     Devices devices;

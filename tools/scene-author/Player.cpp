@@ -39,6 +39,14 @@ Player buildPlayer(SceneBuilder& scene, const Hud& hud, Vec3 start, bool cameraO
     return p;
 }
 
+Object& buildGameController(SceneBuilder& scene) {
+    Object& controller = scene.root("GameController");
+    for (const char* type :
+         {"RayCastingObjects", "GamePlay", "Events_Scripts", "FadeManager", "Hints", "WayPointerController"})
+        controller.add(type);
+    return controller;
+}
+
 void wireHudAndPlayer(Object& controller, const Hud& hud, const Player& player) {
     Json& r = controller.component("RayCastingObjects");
     r["maiCam"] = player.camera->id();

@@ -22,6 +22,9 @@ struct Player {
 // `cameraOn` false leaves the main camera off until the scene's intro hands over to it.
 Player buildPlayer(SceneBuilder& scene, const Hud& hud, Vec3 start, bool cameraOn);
 
+// The first root of every chapter scene: the object holding the hub and the chapter's controllers.
+Object& buildGameController(SceneBuilder& scene);
+
 // What the controllers of every chapter scene refer to on the HUD and the player, the same in each: the hub's
 // prompts and hands, the play controls and screens, the panels, the fade, the hint screens and the meter.
 // `controller` already carries the controllers.
